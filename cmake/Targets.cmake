@@ -1,0 +1,52 @@
+# Every folder is one target, made of all the sources in it.
+
+option(TRESK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+
+# Designated initialisers leave out the fields whose defaults serve.
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # g++ 12 sees overlapping copies in every optimised "text" + std::string.
+    add_compile_options(-Wno-restrict)
+endif()
+if(TRESK_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(tresk_sources result)
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# tresk_library(<name> <dependencies>...)
+function(tresk_library name)
+    tresk_sources(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# tresk_program(<name> <dependencies>...)
+function(tresk_program name)
+    tresk_sources(sources)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# tresk_tests(<name> <dependencies>...)
+function(tresk_tests name)
+    tresk_program(${name} GTest::gmock GTest::gtest_main ${ARGN})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 600)
+endfunction()
+
+# Adds every subfolder that has a CMakeLists.txt.
+function(tresk_subfolders)
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list ${lists})
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()

@@ -11,6 +11,14 @@ enum class Suit : std::uint8_t { Spades, Hearts, Clubs, Diamonds };
 enum class Rank : std::uint8_t { Nine, Jack, Queen, King, Ten, Ace };
 
 constexpr std::array kSuits{Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+constexpr int kRankCount = 6;
+
+constexpr int index_of(Suit suit) {
+    return static_cast<int>(suit);
+}
+constexpr int index_of(Rank value) {
+    return static_cast<int>(value);
+}
 
 // Empty until trump is named.
 using Trump = std::optional<Suit>;
@@ -23,6 +31,11 @@ struct PlayingCard {
 
     bool operator==(const PlayingCard&) const = default;
 };
+
+// Kings, tens and aces are worth a point each to whoever takes or buries them.
+constexpr bool is_counter(PlayingCard card) {
+    return card.value >= Rank::King;
+}
 
 using CardList = std::vector<PlayingCard>;
 

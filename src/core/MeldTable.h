@@ -46,7 +46,7 @@ constexpr AroundMeld kJacksAround{
     Rank::Jack,
     {{4, 40, 60, 80},
      {"Jacks Around", "Jacks Abound", "Tripple Jacks Around", "Quadruple Jacks Around"}}};
-constexpr std::array kAroundMelds{kAcesAround, kKingsAround, kQueensAround, kJacksAround};
+inline constexpr std::array kAroundMelds{kAcesAround, kKingsAround, kQueensAround, kJacksAround};
 
 // Ace, ten, king, queen and jack of trump.
 constexpr TieredMeld kRun{{15, 150, 225, 300},

@@ -10,7 +10,7 @@ namespace tresk {
 enum class Suit : std::uint8_t { Spades, Hearts, Clubs, Diamonds };
 enum class Rank : std::uint8_t { Nine, Jack, Queen, King, Ten, Ace };
 
-constexpr std::array kSuits{Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+inline constexpr std::array kSuits{Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
 constexpr int kRankCount = 6;
 
 constexpr int index_of(Suit suit) {

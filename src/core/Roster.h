@@ -15,7 +15,7 @@ struct RosterEntry {
 
 // The computer opponents; an entry's index is the number of its portrait.
 // clang-format off
-constexpr std::array kRoster{
+inline constexpr std::array kRoster{
     //                      risk, aggression, skill
     RosterEntry{"Vazu",     {2, 1, 1}},
     RosterEntry{"Zuverid",  {3, 3, 1}},

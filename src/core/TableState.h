@@ -13,7 +13,7 @@ namespace tresk {
 
 // Seats count from 1. On a device seat 1 is its own player; the service has its own numbering.
 constexpr int kSeatCount = 3;
-constexpr std::array kSeats{1, 2, 3};
+inline constexpr std::array kSeats{1, 2, 3};
 constexpr int kUserSeat = 1;
 
 constexpr bool is_seat(int seat) {

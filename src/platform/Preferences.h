@@ -30,7 +30,8 @@ class Preferences {
     void set_string(std::string_view key, std::string value);
     void remove(std::string_view key);
 
-    // The engine saves after every step, so keys that are set together are stored together.
+    // The engine saves at the end of every frame, so keys that are set together are stored
+    // together.
     void save();
 
   private:

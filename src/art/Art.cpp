@@ -4,6 +4,7 @@
 
 #include "art/Assets.h"
 #include "art/CardArt.h"
+#include "art/Portraits.h"
 
 namespace tresk {
 namespace {
@@ -50,10 +51,19 @@ void add_cards(Catalogue& all, const std::string& prefix, bool dimmed) {
     }
 }
 
+void add_portraits(Catalogue& all, const std::string& prefix, std::span<const Portrait> portraits) {
+    for (int index = 0; const Portrait& portrait : portraits) {
+        all.push_back(
+            {prefix + std::to_string(index++), [&portrait] { return portrait_svg(portrait); }});
+    }
+}
+
 Catalogue catalogue() {
     Catalogue all;
     add_cards(all, "face/", false);
     add_cards(all, "dimmed/", true);
+    add_portraits(all, "avatar/", avatar_portraits());
+    add_portraits(all, "opponent/", opponent_portraits());
     add_files(all);
     return all;
 }

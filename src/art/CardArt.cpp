@@ -49,7 +49,7 @@ std::string both_ways_up(const std::string& half) {
 }
 
 std::string large_index_face(const CardArt& card) {
-    const std::string index = rank(card, {30, 49, 0.57}) + pip(card, {26, 77, 0.37});
+    const std::string index = rank(card, {29.5, 49, 0.57}) + pip(card, {27.5, 78, 0.37});
     if (!is_court(card.value)) return index + pip(card, {74, 119, 0.66});
     constexpr svg::Placement figure = {72, 62.4, 0.97, 0.96};
     return part("card", "halo") + court(card, "robe", figure) + court(card, "head", figure) + index;
@@ -63,11 +63,12 @@ std::string classic_court(const CardArt& card) {
 }
 
 std::string classic_pips(const CardArt& card) {
-    constexpr double size = 0.235;
+    constexpr double size = 0.205;
     std::string half;
-    for (const double x : {43, 71}) half += pip(card, {x, 28, size}) + pip(card, {x, 63, size});
+    for (const double x : {43.5, 70.5})
+        half += pip(card, {x, 24, size}) + pip(card, {x, 61.5, size});
     if (card.value == Nine) return both_ways_up(half) + pip(card, {57, 80, size});
-    return both_ways_up(half + pip(card, {57, 45.5, size}));
+    return both_ways_up(half + pip(card, {57, 42.7, size}));
 }
 
 std::string classic_centre(const CardArt& card) {
@@ -78,7 +79,7 @@ std::string classic_centre(const CardArt& card) {
 
 std::string classic_face(const CardArt& card) {
     return classic_centre(card) +
-           both_ways_up(rank(card, {17.5, 30, 0.325}) + pip(card, {17.5, 46.5, 0.21}));
+           both_ways_up(rank(card, {17.5, 30.5, 0.32}) + pip(card, {17.5, 46.5, 0.21}));
 }
 
 }  // namespace

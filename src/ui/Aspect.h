@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "platform/Scene.h"
+
+namespace tresk {
+
+// Most screens have one layout for each of four window shapes: very thin, upright, middle, wide.
+template <typename Layout>
+using AspectLayouts = std::array<Layout, 4>;
+
+// Remembers the aspect of a screen's last layout.
+class AspectWatch {
+  public:
+    explicit AspectWatch(Scene& scene) : scene_(scene) {}
+
+    // True until the first layout, and again whenever the window has another shape.
+    bool changed() const { return aspect != scene_.aspect(); }
+
+    // The layout for the window as it is now.
+    template <typename Layout>
+    const Layout& choose(const AspectLayouts<Layout>& layouts) {
+        return layouts[take_class()];
+    }
+
+  private:
+    std::size_t take_class();
+
+    Scene& scene_;
+    float aspect = 0;
+};
+
+}  // namespace tresk

@@ -1,0 +1,170 @@
+#include "service/game/Games.h"
+
+#include <algorithm>
+
+#include "core/Common.h"
+#include "service/game/Answers.h"
+#include "service/game/Game.h"
+
+namespace tresk::service {
+namespace {
+
+using answers::Status;
+
+// How a request names its game and its sender, and its answer the status.
+struct Form {
+    std::string_view game;
+    std::string_view user;
+    std::string_view status;
+};
+constexpr Form kLong{"game_id", "user_id", "error"};
+constexpr Form kShort{"g", "u", "error"};
+constexpr Form kPoll{"g", "u", "e"};
+
+enum class Sender { Unnamed, Person, PersonOrRobot };
+
+struct Endpoint {
+    std::string_view name;
+    Form form;
+    Sender sender;
+    std::string (Game::*answer)(const GameRequest&);
+};
+
+constexpr std::array kEndpoints{
+    Endpoint{"m_check_in.php", kPoll, Sender::Person, &Game::check_in},
+    Endpoint{"second_pulse.php", kPoll, Sender::Person, &Game::second_pulse},
+    Endpoint{"check_ready_trick.php", kShort, Sender::Person, &Game::check_ready_trick},
+    Endpoint{"check_trick_start.php", kShort, Sender::Person, &Game::check_trick_start},
+    Endpoint{"check_ready_bid.php", kShort, Sender::Unnamed, &Game::check_ready_bid},
+    Endpoint{"check_ready_hand.php", kShort, Sender::Unnamed, &Game::check_ready_hand},
+    Endpoint{"get_game.php", kLong, Sender::Unnamed, &Game::get_game},
+    Endpoint{"request_sync.php", kLong, Sender::Person, &Game::request_sync},
+    Endpoint{"get_bot_turn.php", kLong, Sender::Person, &Game::get_bot_turn},
+    Endpoint{"send_deal_finish.php", kLong, Sender::Person, &Game::send_deal_finish},
+    Endpoint{"send_bid_ready.php", kLong, Sender::Person, &Game::send_bid_ready},
+    Endpoint{"send_trick_ready.php", kLong, Sender::Person, &Game::send_trick_ready},
+    Endpoint{"send_hand_ready.php", kLong, Sender::Person, &Game::send_hand_ready},
+    Endpoint{"send_bid.php", kLong, Sender::PersonOrRobot, &Game::send_bid},
+    Endpoint{"send_pass.php", kLong, Sender::PersonOrRobot, &Game::send_pass},
+    Endpoint{"send_discard.php", kLong, Sender::PersonOrRobot, &Game::send_discard},
+    Endpoint{"send_trump.php", kLong, Sender::PersonOrRobot, &Game::send_trump},
+    Endpoint{"send_melds.php", kLong, Sender::PersonOrRobot, &Game::send_melds},
+    Endpoint{"send_trick.php", kLong, Sender::PersonOrRobot, &Game::send_trick},
+    Endpoint{"send_chat.php", kLong, Sender::Person, &Game::send_chat},
+    Endpoint{"send_parity.php", kShort, Sender::Person, &Game::acknowledge},
+    Endpoint{"send_end_trick.php", kLong, Sender::Person, &Game::acknowledge},
+    Endpoint{"send_hand_finish.php", kLong, Sender::Person, &Game::acknowledge},
+    Endpoint{"send_game_finish.php", kLong, Sender::Person, &Game::acknowledge},
+};
+
+// These two need no running game.
+constexpr std::string_view kQuit = "send_i_quit.php";
+constexpr std::string_view kDump = "send_game_dump.php";
+
+const Endpoint* find_endpoint(std::string_view name) {
+    const auto found = std::ranges::find(kEndpoints, name, &Endpoint::name);
+    return found == kEndpoints.end() ? nullptr : &*found;
+}
+
+bool may_send(Sender sender, Seating::Kind kind) {
+    return kind == Seating::Kind::Person ||
+           (kind == Seating::Kind::Robot && sender == Sender::PersonOrRobot);
+}
+
+std::string answer_in(Game& game, const Endpoint& endpoint, GameRequest request) {
+    if (endpoint.sender != Sender::Unnamed) {
+        const int user_id = Common::get_xml_int(request.text, endpoint.form.user);
+        request.seat = game.seating().seat_of(user_id);
+        if (request.seat == 0 || !may_send(endpoint.sender, game.seating().kind(request.seat))) {
+            return answers::status(Status::NotSeated, endpoint.form.status);
+        }
+    }
+    return (game.*endpoint.answer)(request);
+}
+
+}  // namespace
+
+Games::Games(Random& random, std::string salt, GameRecords records)
+    : random_(random), salt_(std::move(salt)), records_(std::move(records)) {}
+
+Games::~Games() = default;
+
+void Games::start(const GameSetup& setup, GameTime now) {
+    if (games_.contains(setup.game_id)) return;
+    auto game = std::make_unique<Game>(setup, random_, salt_, records_, now);
+    for (int seat : game->seating().people()) {
+        const int user_id = game->seating().user_id(seat);
+        quit(user_id, now);
+        game_of_user_[user_id] = setup.game_id;
+    }
+    games_[setup.game_id] = std::move(game);
+}
+
+bool Games::serves(std::string_view endpoint) {
+    return find_endpoint(endpoint) || endpoint == kQuit || endpoint == kDump;
+}
+
+std::string Games::answer(std::string_view name, std::string_view request, GameTime now) {
+    // A dump is anybody's text of any length; nothing here has a use for it.
+    if (name == kDump) return answers::ok();
+    if (name == kQuit) {
+        const int user_id = Common::get_xml_int(request, kLong.user);
+        quit(user_id, now);
+        return answers::status(user_id > 0 ? Status::Ok : Status::Refused);
+    }
+    const Endpoint* endpoint = find_endpoint(name);
+    if (!endpoint) return answers::status(Status::Refused);
+
+    const int game_id = Common::get_xml_int(request, endpoint->form.game);
+    if (const auto game = games_.find(game_id); game != games_.end()) {
+        return answer_in(*game->second, *endpoint, {.text = request, .now = now});
+    }
+    // Games do not outlive a restart; the heartbeat is how their clients learn of it.
+    if (game_id > 0 && endpoint->answer == &Game::second_pulse) {
+        return answers::pulse_of_lost_game();
+    }
+    return answers::status(Status::Refused, endpoint->form.status);
+}
+
+void Games::quit(int user_id, GameTime now) {
+    const auto seated = game_of_user_.extract(user_id);
+    if (seated) games_.at(seated.mapped())->quit(user_id, now);
+}
+
+void Games::tick(GameTime now) {
+    for (auto& [id, game] : games_) game->tick(now);
+    std::erase_if(games_, [&](const auto& entry) {
+        const bool forgotten = entry.second->is_forgotten(now);
+        if (forgotten) forget_players(entry.second->setup());
+        return forgotten;
+    });
+}
+
+void Games::forget_players(const GameSetup& setup) {
+    for (int user_id : setup.user_ids) {
+        const auto seated = game_of_user_.find(user_id);
+        if (seated != game_of_user_.end() && seated->second == setup.game_id) {
+            game_of_user_.erase(seated);
+        }
+    }
+}
+
+bool Games::is_running(int game_id) const {
+    const Game* game = find(game_id);
+    return game && !game->seating().people().empty();
+}
+
+std::optional<int> Games::game_of(int user_id) const {
+    const auto seated = game_of_user_.find(user_id);
+    if (seated == game_of_user_.end()) return std::nullopt;
+    const Game& game = *games_.at(seated->second);
+    if (game.is_decided() || game.seating().seat_of(user_id) == 0) return std::nullopt;
+    return seated->second;
+}
+
+const Game* Games::find(int game_id) const {
+    const auto game = games_.find(game_id);
+    return game == games_.end() ? nullptr : game->second.get();
+}
+
+}  // namespace tresk::service

@@ -1,0 +1,108 @@
+#include "service/game/GameFixture.h"
+
+namespace tresk::service {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class Presence : public GameFixture {
+  protected:
+    std::string pulse(int seat) { return send(seat, "second_pulse.php"); }
+    void bid_until_turn_of(int seat) {
+        while (turn() != seat) {
+            send(turn(), "send_bid.php", tagged("bid", hand().table().current_bid + 1));
+        }
+    }
+};
+
+TEST_F(Presence, ALeaverIsReplacedWhenPlayWaitsForTheSeat) {
+    open({11, 12, 1});
+    bid_until_turn_of(3);
+    quit(2);
+    quit(2);
+    EXPECT_THAT(abandoned, ElementsAre(12));
+    EXPECT_EQ(get_xml_int(pulse(2), "e"), 7);
+    EXPECT_EQ(games.game_of(12), std::nullopt);
+    drain();
+    EXPECT_EQ(users[2], 12) << "not its turn yet";
+
+    bid_until_turn_of(2);
+    EXPECT_EQ(send(1, "get_bot_turn.php"), tagged("error", 0));
+    EXPECT_THAT(await_message(1), HasSubstr("<bid>"));
+    const std::string replace = await_message(1);
+    EXPECT_EQ(get_xml_int(replace, "bot_id"), 2) << "robot 1 is seated";
+    EXPECT_EQ(get_xml_data(replace, "dn"), "Robot 2");
+    EXPECT_EQ(get_xml_data(send(1, "get_bot_turn.php"), "bid_turn"), tagged("turn", 2));
+
+    EXPECT_EQ(status(2, "send_pass.php"), 0);
+    EXPECT_EQ(send(1, "get_bot_turn.php"), tagged("error", 0)) << "the master sees this turn come";
+}
+
+TEST_F(Presence, ANewMasterLearnsItsRoleByHeartbeatBeforeTheMessage) {
+    open({11, 1, 13});
+    bid_until_turn_of(2);
+    drain();
+    quit(1);
+    EXPECT_EQ(check_in(3), "");
+    EXPECT_EQ(get_xml_int(pulse(3), "b"), 3);
+    const GameTime switched = now;
+    const std::string replace = await_message(3);
+    EXPECT_GE(now - switched, 2s);
+    EXPECT_EQ(get_xml_int(replace, "bm"), 3);
+    EXPECT_EQ(get_xml_int(replace, "pos"), 1);
+    EXPECT_EQ(get_xml_data(send(3, "get_bot_turn.php"), "bid_turn"), tagged("turn", 2));
+}
+
+TEST_F(Presence, OneLostHeartbeatIsForgivenButNotSilence) {
+    open();
+    silent[2] = true;
+    wait(14s);
+    EXPECT_TRUE(abandoned.empty());
+    wait(14s);
+    EXPECT_THAT(abandoned, ElementsAre(12));
+}
+
+TEST_F(Presence, WhoSitsOnTheTrumpChoiceIsReplaced) {
+    open();
+    const int bidder = turn();
+    bid_and_win();
+    send(bidder, "send_discard.php", first_cards_of_bidder());
+    wait(30s);
+    EXPECT_TRUE(abandoned.empty());
+    wait(30s);
+    EXPECT_THAT(abandoned, ElementsAre(10 + bidder));
+    drain();
+    EXPECT_THAT(send(people().front(), "get_bot_turn.php"), HasSubstr("<trump_turn>"));
+}
+
+TEST_F(Presence, ABarrierStopsWaitingForAStuckClientAndKeepsTheOthersAlive) {
+    open();
+    play_until_tricks();
+    drain();
+    for (int seat : {1, 3}) send(seat, "send_trick_ready.php", tagged("s", 1));
+    const std::string empty_message = tagged("e", 0) + tagged("mid", last_mid[1] + 1);
+    EXPECT_EQ(await_message(1, 60s), empty_message);
+    wait(120s);
+    EXPECT_THAT(abandoned, ElementsAre(12));
+    EXPECT_TRUE(pass_trick_barrier(1));
+}
+
+TEST_F(Presence, AGameWithoutPeopleEndsWithoutAResultAndIsForgotten) {
+    open({11, 1, 2});
+    EXPECT_EQ(games.game_of(11), kGameId);
+    games.start({.game_id = kGameId + 1, .user_ids = {1, 11, 2}}, now);
+    EXPECT_THAT(abandoned, ElementsAre(11));
+    EXPECT_FALSE(games.is_running(kGameId));
+    EXPECT_EQ(games.game_of(11), kGameId + 1);
+    wait(5min);
+    EXPECT_EQ(games.find(kGameId), nullptr);
+    EXPECT_EQ(games.find(kGameId + 1), nullptr);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(get_xml_data(pulse(1), "s"), "9");
+    EXPECT_GT(status(1, "get_game.php"), 1);
+    quit(1);
+}
+
+}  // namespace
+}  // namespace tresk::service

@@ -1,0 +1,80 @@
+#include "service/Accounts.h"
+
+#include "service/Database.h"
+#include "service/Notices.h"
+#include "service/Players.h"
+#include "service/Sessions.h"
+#include "service/Uploads.h"
+#include "service/UserText.h"
+
+namespace tresk::service {
+
+std::string Accounts::new_user(const Call& call) {
+    const std::string name = clean_name(call.text("display_name"));
+    const std::string email = clean_address(call.text("email"));
+    const std::string password = call.text("password");
+    if (email.empty()) return status_field(Status::BadAddress);
+    if (name.empty() || !is_acceptable_password(password)) return status_field(Status::Failed);
+
+    const std::string hash = hasher_.hash(password);
+    if (database_.number("SELECT 1 FROM users WHERE email = ?", email)) {
+        return status_field(Status::Refused);
+    }
+    // The device may remember a picture that has been deleted since.
+    const int avatar_id = call.number("avatar_id");
+    auto change = database_.transaction();
+    database_.run(
+        "INSERT INTO users (email, name, password_hash, avatar_id, rating) VALUES (?, ?, ?, ?, ?)",
+        email, name, hash, uploads_.is_avatar(avatar_id) ? avatar_id : 0, kFirstRating);
+    const int user_id = database_.last_id();
+    const std::string key = sessions_.open(user_id);
+    notices_.welcome(user_id);
+    change.commit();
+    return status_field(Status::Ok) + tagged("user_id", user_id) + tagged("sk", key);
+}
+
+std::string Accounts::get_user_info(const Call& call) {
+    auto user = database_.query("SELECT * FROM users WHERE id = ?", call.user_id);
+    user.executeStep();
+    // The request carries no session key, so anybody may be asking.
+    return status_field(Status::Ok) +
+           tagged("email", masked_address(user.getColumn("email").getString())) +
+           tagged("display_name", user.getColumn("name").getString()) +
+           tagged("avatar_id", user.getColumn("avatar_id").getInt()) +
+           tagged("nm", notices_.unread_count(call.user_id));
+}
+
+std::string Accounts::update_user(const Call& call) {
+    const std::string name = clean_name(call.text("display_name"));
+    const std::string password = call.text("password");
+    if (name.empty() || !is_acceptable_password(password)) return status_field(Status::Failed);
+
+    const std::string hash = hasher_.hash(password);
+    const std::string key = call.text("sk");
+    // Another device may have changed the password while we were hashing.
+    if (!sessions_.is_valid(call.user_id, key)) return status_field(Status::Failed);
+    auto change = database_.transaction();
+    database_.run("UPDATE users SET name = ?, password_hash = ? WHERE id = ?", name, hash,
+                  call.user_id);
+    database_.run("DELETE FROM resets WHERE user_id = ?", call.user_id);
+    sessions_.close_others(call.user_id, key);
+    change.commit();
+    return status_field(Status::Ok);
+}
+
+std::string Accounts::update_avatar(const Call& call) {
+    const int avatar_id = call.number("avatar_id");
+    if (!uploads_.is_avatar(avatar_id)) return status_field(Status::Failed);
+    database_.run("UPDATE users SET avatar_id = ? WHERE id = ?", avatar_id, call.user_id);
+    return status_field(Status::Ok);
+}
+
+std::string Accounts::delete_user(const Call& call) {
+    auto change = database_.transaction();
+    uploads_.remove_those_of(call.user_id);
+    database_.run("DELETE FROM users WHERE id = ?", call.user_id);
+    change.commit();
+    return status_field(Status::Ok);
+}
+
+}  // namespace tresk::service

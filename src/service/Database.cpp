@@ -1,0 +1,102 @@
+#include "service/Database.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace tresk::service {
+namespace {
+
+// Entry n takes a file from version n to n + 1. Add entries; never edit one that has shipped.
+// Times are milliseconds since 1970.
+constexpr std::array kUpgrades{R"sql(
+CREATE TABLE users (
+    id            INTEGER PRIMARY KEY AUTOINCREMENT,
+    email         TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    name          TEXT NOT NULL,
+    password_hash TEXT NOT NULL,
+    avatar_id     INTEGER NOT NULL,
+    rating        INTEGER NOT NULL,
+    wins          INTEGER NOT NULL DEFAULT 0,
+    losses        INTEGER NOT NULL DEFAULT 0,
+    abandoned     INTEGER NOT NULL DEFAULT 0,
+    trend         INTEGER NOT NULL DEFAULT -1);
+CREATE INDEX users_by_rating ON users (rating);
+CREATE INDEX users_by_trend ON users (trend);
+
+CREATE TABLE sessions (
+    id       INTEGER PRIMARY KEY,
+    user_id  INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    key_hash TEXT NOT NULL);
+CREATE INDEX sessions_by_user ON sessions (user_id);
+
+CREATE TABLE resets (
+    user_id       INTEGER PRIMARY KEY REFERENCES users ON DELETE CASCADE,
+    password_hash TEXT NOT NULL,
+    expires       INTEGER NOT NULL);
+
+CREATE TABLE relations (
+    user_id  INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    kind     TEXT NOT NULL CHECK (kind IN ('friend', 'blocked')),
+    other_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    PRIMARY KEY (user_id, kind, other_id));
+
+CREATE TABLE notices (
+    id        INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id   INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    sender_id INTEGER REFERENCES users ON DELETE CASCADE,  -- NULL: the service
+    subject   TEXT NOT NULL,
+    message   TEXT NOT NULL,
+    page      TEXT,                                        -- a link, relative to the site
+    received  INTEGER NOT NULL,
+    unread    INTEGER NOT NULL DEFAULT 1);
+CREATE INDEX notices_by_user ON notices (user_id);
+
+CREATE TABLE outcomes (
+    id      INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    kind    TEXT NOT NULL CHECK (kind IN ('won', 'lost', 'abandoned')),
+    time    INTEGER NOT NULL);
+CREATE INDEX outcomes_by_user ON outcomes (user_id);
+
+CREATE TABLE best_hands (
+    user_id  INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    day      INTEGER NOT NULL,
+    points   INTEGER NOT NULL,
+    cards    TEXT NOT NULL,
+    table_id INTEGER NOT NULL,
+    time     INTEGER NOT NULL,
+    PRIMARY KEY (user_id, day));
+CREATE INDEX best_hands_by_day ON best_hands (day, points);
+
+CREATE TABLE pictures (
+    id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    owner_id INTEGER,
+    jpeg     BLOB NOT NULL);
+
+-- Lower ids belong to the robots and the service, and to the built-in pictures.
+INSERT INTO sqlite_sequence (name, seq) VALUES ('users', 10), ('pictures', 99);
+)sql"};
+
+constexpr int kBusyTimeoutMs = 2000;  // a backup may hold the file for a moment
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file)
+    : connection_(file.empty() ? ":memory:" : file.string(),
+                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
+    connection_.exec(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+        "PRAGMA foreign_keys = ON");
+    auto version = static_cast<std::size_t>(number("PRAGMA user_version"));
+    if (version > kUpgrades.size()) {
+        throw std::runtime_error("the database was written by a newer version of the service");
+    }
+    for (; version < kUpgrades.size(); ++version) {
+        auto upgrade = transaction();
+        connection_.exec(kUpgrades[version]);
+        connection_.exec("PRAGMA user_version = " + std::to_string(version + 1));
+        upgrade.commit();
+    }
+}
+
+}  // namespace tresk::service

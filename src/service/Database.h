@@ -1,0 +1,58 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <filesystem>
+#include <string>
+
+#include "service/Time.h"
+
+namespace tresk::service {
+
+// Everything that must outlive the process. Failures throw. Not thread-safe.
+class Database {
+  public:
+    // Creates or upgrades the file. An empty path gives a database in memory.
+    explicit Database(const std::filesystem::path& file);
+
+    // SQL is a literal and values are bound, so no input can change a statement.
+    template <typename... Values>
+    SQLite::Statement query(const char* sql, const Values&... values) {
+        SQLite::Statement statement(connection_, sql);
+        [[maybe_unused]] int index = 0;
+        (bind(statement, ++index, values), ...);
+        return statement;
+    }
+
+    // Returns the number of rows changed.
+    template <typename... Values>
+    int run(const char* sql, const Values&... values) {
+        return query(sql, values...).exec();
+    }
+
+    // The first column of the first row, or 0 when there is no row.
+    template <typename... Values>
+    int number(const char* sql, const Values&... values) {
+        auto row = query(sql, values...);
+        return row.executeStep() ? row.getColumn(0).getInt() : 0;
+    }
+
+    int last_id() const { return static_cast<int>(connection_.getLastInsertRowid()); }
+
+    // Rolls back unless it is committed.
+    SQLite::Transaction transaction() { return SQLite::Transaction(connection_); }
+
+  private:
+    static void bind(SQLite::Statement& statement, int index, const auto& value) {
+        statement.bind(index, value);
+    }
+    static void bind(SQLite::Statement& statement, int index, const Time& time) {
+        statement.bind(index, std::int64_t{time.count()});
+    }
+
+    SQLite::Database connection_;
+};
+
+}  // namespace tresk::service

@@ -1,0 +1,97 @@
+#include "service/Endpoints.h"
+
+#include <algorithm>
+
+#include "service/Subjects.h"
+
+namespace tresk::service {
+namespace {
+
+constexpr int kOldestAppVersion = 11;
+
+template <auto subject, auto operation>
+std::string to(Subjects& subjects, const Call& call) {
+    return (subjects.*subject.*operation)(call);
+}
+
+std::string delete_user(Subjects& subjects, const Call& call) {
+    subjects.withdraw(call.user_id);
+    return subjects.accounts.delete_user(call);
+}
+
+std::string send_i_quit(Subjects& subjects, const Call& call) {
+    subjects.withdraw(call.user_id);
+    return status_field(Status::Ok);
+}
+
+constexpr Sender kAnybody{};
+constexpr Sender kU{"u"};
+constexpr Sender kUserId{"user_id"};
+constexpr Sender kLoggedIn{"user_id", true};
+
+constexpr Refusal kError1{Status::Refused};
+constexpr Refusal kError4{Status::LoggedOut};
+constexpr Refusal kPollError{Status::Refused, "e"};
+
+using S = Subjects;
+
+// clang-format off
+constexpr Endpoint kEndpoints[]{
+    {"login.php",              to<&S::logins, &Logins::login>,                  kAnybody,  "version", {}, Effort::Password},
+    {"password_reset.php",     to<&S::logins, &Logins::password_reset>,         kAnybody,  "version", {}, Effort::Password},
+    {"new_user.php",           to<&S::accounts, &Accounts::new_user>,           kAnybody,  "version", {}, Effort::Password},
+    {"update_user.php",        to<&S::accounts, &Accounts::update_user>,        kLoggedIn, "version", {}, Effort::Password},
+    {"update_avatar.php",      to<&S::accounts, &Accounts::update_avatar>,      kLoggedIn, "version"},
+    {"get_user_info.php",      to<&S::accounts, &Accounts::get_user_info>,      kU,        "v"},
+    {"delete_user.php",        delete_user,                                     kLoggedIn},
+
+    {"get_friends.php",        to<&S::social, &Social::get_friends>,            kU},
+    {"get_blocked.php",        to<&S::social, &Social::get_blocked>,            kU},
+    {"send_search.php",        to<&S::social, &Social::send_search>,            kAnybody},
+    {"send_add_friend.php",    to<&S::social, &Social::send_add_friend>,        kLoggedIn},
+    {"send_block_user.php",    to<&S::social, &Social::send_block_user>,        kLoggedIn},
+    {"send_remove_friend.php", to<&S::social, &Social::send_remove_friend>,     kLoggedIn},
+    {"send_remove_block.php",  to<&S::social, &Social::send_remove_block>,      kLoggedIn},
+
+    {"get_inbox.php",          to<&S::notices, &Notices::get_inbox>,            kU},
+    {"send_read_inbox.php",    to<&S::notices, &Notices::send_read_inbox>,      kUserId},
+    {"send_delete_inbox.php",  to<&S::notices, &Notices::send_delete_inbox>,    kUserId},
+    {"get_user_stats.php",     to<&S::statistics, &Statistics::get_user_stats>, kU},
+    {"get_best_hand.php",      to<&S::statistics, &Statistics::get_best_hand>,  kU},
+
+    {"get_select_table.php",   to<&S::tables, &PublicTables::get_select_table>, kU},
+    {"enter_table.php",        to<&S::tables, &PublicTables::enter_table>,      kLoggedIn, "version", kError4},
+    {"waiting_check_in.php",   to<&S::tables, &PublicTables::waiting_check_in>, kU,        "",        kPollError},
+    {"new_game.php",           to<&S::rooms, &Rooms::new_game>,                 kUserId,   "version", kError1},
+    {"join_game.php",          to<&S::rooms, &Rooms::join_game>,                kUserId,   "version", kError1},
+    {"pregame_check_in.php",   to<&S::rooms, &Rooms::pregame_check_in>,         kU,        "",        kPollError},
+    {"start_game.php",         to<&S::rooms, &Rooms::start_game>,               kAnybody},
+    {"send_add_bot.php",       to<&S::rooms, &Rooms::send_add_bot>,             kAnybody},
+    {"send_remove_bot.php",    to<&S::rooms, &Rooms::send_remove_bot>,          kAnybody},
+    {"send_i_quit.php",        send_i_quit,                                     kUserId},
+};
+// clang-format on
+
+}  // namespace
+
+std::string Endpoint::answer(Subjects& subjects, Call call) const {
+    if (!version_tag.empty() && call.number(version_tag) < kOldestAppVersion) {
+        return status_field(Status::AppTooOld);
+    }
+    if (!sender.id_tag.empty()) {
+        call.user_id = call.number(sender.id_tag);
+        const bool known = sender.has_key
+                               ? subjects.sessions.is_valid(call.user_id, call.text("sk"))
+                               : subjects.players.has_account(call.user_id);
+        if (!known) return status_field(refusal.status, refusal.tag);
+        subjects.players.note_seen(call.user_id);
+    }
+    return handler(subjects, call);
+}
+
+const Endpoint* find_endpoint(std::string_view name) {
+    const auto* found = std::ranges::find(kEndpoints, name, &Endpoint::name);
+    return found == std::end(kEndpoints) ? nullptr : found;
+}
+
+}  // namespace tresk::service

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "service/Call.h"
+#include "service/Mail.h"
+#include "service/RateLimit.h"
+#include "service/Secrets.h"
+
+namespace tresk::service {
+
+class Database;
+class Sessions;
+
+// Logging in, with the user's password or a mailed one.
+class Logins {
+  public:
+    Logins(Database& database, const PasswordHasher& hasher, Sessions& sessions, Random& random,
+           Clock now, Mailer send_mail);
+
+    std::string login(const Call& call);
+    std::string password_reset(const Call& call);
+
+  private:
+    // Guards one account against many senders, and all accounts against one sender.
+    struct Tries {
+        RateLimit per_address;
+        RateLimit per_peer;
+
+        bool take(const std::string& address, const std::string& peer, Time now);
+        void give_back(const std::string& address, const std::string& peer);
+    };
+
+    // Both give the account's id, or 0.
+    int check_password(const std::string& email, const std::string& password) const;
+    int use_mailed_password(const std::string& email, const std::string& password);
+
+    Database& database_;
+    const PasswordHasher& hasher_;
+    Sessions& sessions_;
+    Random& random_;
+    Clock now_;
+    Mailer send_mail_;
+    Tries failed_logins_;
+    Tries resets_;
+};
+
+}  // namespace tresk::service

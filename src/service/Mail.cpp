@@ -1,0 +1,93 @@
+#include "service/Mail.h"
+
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <ctime>
+#include <system_error>
+
+namespace tresk::service {
+namespace {
+
+[[noreturn]] void fail(int error, const std::string& what) {
+    throw std::system_error(error, std::generic_category(), what);
+}
+
+class MailFile {
+  public:
+    explicit MailFile(int descriptor) : descriptor_(descriptor) {
+        if (descriptor_ < 0) fail(errno, "cannot create a mail");
+    }
+    ~MailFile() { close(descriptor_); }
+
+    MailFile(const MailFile&) = delete;
+    MailFile& operator=(const MailFile&) = delete;
+
+    int descriptor() const { return descriptor_; }
+
+    // Leaves the read position at the start.
+    void write(const Mail& mail) const {
+        const std::string text = "To: " + mail.to + "\nSubject: " + mail.subject +
+                                 "\nContent-Type: text/plain; charset=utf-8\n\n" + mail.body;
+        if (pwrite(descriptor_, text.data(), text.size(), 0) != std::ssize(text)) {
+            fail(errno, "cannot write a mail");
+        }
+    }
+
+  private:
+    int descriptor_;
+};
+
+pid_t start_sendmail(const std::string& program, int input) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, input, STDIN_FILENO);
+
+    // The service blocks its stop signals; the child must not inherit that.
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+
+    const std::array<const char*, 4> arguments{program.c_str(), "-t", "-i", nullptr};
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, program.c_str(), &files, &attributes,
+                                   const_cast<char* const*>(arguments.data()), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    if (error != 0) fail(error, "cannot start " + program);
+    return child;
+}
+
+}  // namespace
+
+Mailer sendmail_mailer(std::string program) {
+    return [program = std::move(program)](const Mail& mail) {
+        const MailFile input(memfd_create("mail", MFD_CLOEXEC));
+        input.write(mail);
+        const pid_t child = start_sendmail(program, input.descriptor());
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || status != 0) {
+            throw std::runtime_error(program + " did not accept a mail");
+        }
+    };
+}
+
+Mailer outbox_mailer(std::filesystem::path folder) {
+    return [folder = std::move(folder)](const Mail& mail) {
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        constexpr std::string_view kSuffix = ".eml";
+        std::string path = folder / (std::to_string(std::time(nullptr)) + "-XXXXXX");
+        path += kSuffix;
+        MailFile(mkstemps(path.data(), kSuffix.size())).write(mail);
+    };
+}
+
+}  // namespace tresk::service

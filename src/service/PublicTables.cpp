@@ -1,0 +1,146 @@
+#include "service/PublicTables.h"
+
+#include <algorithm>
+
+#include "service/Rooms.h"
+#include "service/Social.h"
+#include "service/Statistics.h"
+#include "service/TableList.h"
+
+namespace tresk::service {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Time kWaitForPeople = 30s;
+// The app polls every 2 seconds and leaves without a word. A silent user is passed over, but
+// remembered for a while in case it was only the network.
+constexpr Time kPassedOverAfter = 5s;
+constexpr Time kForgottenAfter = 5min;
+
+constexpr int kStillWaiting = 1;
+constexpr int kGameFormed = 2;
+
+std::string table_record(const PublicTable& table, int waiting) {
+    const HouseRules& rules = table.rules;
+    return tagged("tid", table.id) + tagged("waiting", waiting) + tagged("desc", table.title) +
+           tagged("min_rat", table.entry.min_rating) +
+           tagged("rec_aband", table.entry.most_abandoned) +
+           tagged("min_trend", table.entry.min_trend) + tagged("trump_mar", rules.trump_marriage) +
+           tagged("b2w", rules.bidtowinOn) + tagged("min_trick", rules.min_trick_points) +
+           tagged("min_bid", rules.min_bid) + tagged("bid_inc", rules.bid_increment) +
+           tagged("p2w", rules.points_to_win) + tagged("ww", rules.which_winner) +
+           tagged("mth", rules.must_throw_higher);
+}
+
+}  // namespace
+
+PublicTables::PublicTables(const Players& players, const Social& social,
+                           const Statistics& statistics, Rooms& rooms, Clock now)
+    : players_(players),
+      social_(social),
+      statistics_(statistics),
+      rooms_(rooms),
+      now_(std::move(now)) {}
+
+std::string PublicTables::get_select_table(const Call& call) {
+    std::string records;
+    for (const PublicTable& table : kPublicTables) {
+        add_record(records, table_record(table, std::ssize(waiting_at(table))));
+    }
+    const Player user = players_.find(call.user_id).value();
+    return status_field(Status::Ok) + tagged("rating", user.rating) +
+           tagged("ra", statistics_.recently_abandoned(user.id)) + tagged("trend", user.trend) +
+           records;
+}
+
+std::string PublicTables::enter_table(const Call& call) {
+    const auto table = std::ranges::find(kPublicTables, call.number("tb_id"), &PublicTable::id);
+    if (table == kPublicTables.end() || !admits(*table, call.user_id)) {
+        return status_field(Status::Refused);
+    }
+    leave(call.user_id);
+    rooms_.leave(call.user_id);
+    queue_.push_back(
+        {.user_id = call.user_id, .table = &*table, .since = now_(), .last_seen = now_()});
+    return status_field(Status::Ok);
+}
+
+std::string PublicTables::waiting_check_in(const Call& call) {
+    const auto waiter = std::ranges::find(queue_, call.user_id, &Waiter::user_id);
+    if (waiter == queue_.end() || waiter->table->id != call.number("t")) {
+        return status_field(Status::Refused, "e");
+    }
+    waiter->last_seen = now_();
+    if (waiter->game_id && !rooms_.position(waiter->game_id, call.user_id)) {
+        waiter->game_id = 0;  // came too late for that game
+        waiter->since = now_();
+    }
+    if (!waiter->game_id) try_to_form_game(*waiter);
+    if (waiter->game_id) {
+        return status_field(Status::Ok, "e") + tagged("s", kGameFormed) +
+               tagged("game_id", waiter->game_id) +
+               tagged("pos", rooms_.position(waiter->game_id, call.user_id));
+    }
+    std::string records;
+    for (const int user_id : waiting_at(*waiter->table)) {
+        add_record(records, player_record(players_.find(user_id).value()) + tagged("p", 0));
+    }
+    return status_field(Status::Ok, "e") + tagged("s", kStillWaiting) + tagged("ps", records);
+}
+
+void PublicTables::leave(int user_id) {
+    std::erase_if(queue_, [&](const Waiter& waiter) { return waiter.user_id == user_id; });
+}
+
+void PublicTables::expire() {
+    const Time oldest = now_() - kForgottenAfter;
+    std::erase_if(queue_, [&](const Waiter& waiter) { return waiter.last_seen < oldest; });
+}
+
+bool PublicTables::admits(const PublicTable& table, int user_id) const {
+    const Player user = players_.find(user_id).value();
+    return user.rating >= table.entry.min_rating &&
+           statistics_.recently_abandoned(user_id) <= table.entry.most_abandoned &&
+           (table.entry.min_trend == 0 || user.trend >= table.entry.min_trend);
+}
+
+std::vector<int> PublicTables::waiting_at(const PublicTable& table) const {
+    const Time oldest = now_() - kPassedOverAfter;
+    std::vector<int> user_ids;
+    for (const Waiter& waiter : queue_) {
+        if (waiter.table == &table && !waiter.game_id && waiter.last_seen >= oldest) {
+            user_ids.push_back(waiter.user_id);
+        }
+    }
+    return user_ids;
+}
+
+bool PublicTables::get_along(int one, int other) const {
+    return one != other && !social_.has_blocked(one, other) && !social_.has_blocked(other, one);
+}
+
+std::vector<int> PublicTables::largest_party(const Waiter& waiter) const {
+    std::vector<int> company;
+    for (const int other : waiting_at(*waiter.table)) {
+        if (!get_along(waiter.user_id, other)) continue;
+        for (const int earlier : company) {
+            if (get_along(earlier, other)) return {waiter.user_id, earlier, other};
+        }
+        company.push_back(other);
+    }
+    if (company.empty()) return {waiter.user_id};
+    return {waiter.user_id, company.front()};
+}
+
+void PublicTables::try_to_form_game(const Waiter& waiter) {
+    // The user who is asking becomes the host: the only one who is surely still there.
+    const std::vector<int> party = largest_party(waiter);
+    if (party.size() < kSeatCount && now_() - waiter.since < kWaitForPeople) return;
+    const int game_id = rooms_.open_public(waiter.table->rules, party);
+    for (Waiter& member : queue_) {
+        if (std::ranges::count(party, member.user_id)) member.game_id = game_id;
+    }
+}
+
+}  // namespace tresk::service

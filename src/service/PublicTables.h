@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "service/Call.h"
+#include "service/Time.h"
+
+namespace tresk::service {
+
+class Players;
+class Rooms;
+class Social;
+class Statistics;
+struct PublicTable;
+
+// The table list, and the queue in which strangers wait for a game.
+class PublicTables {
+  public:
+    PublicTables(const Players& players, const Social& social, const Statistics& statistics,
+                 Rooms& rooms, Clock now);
+
+    std::string get_select_table(const Call& call);
+    std::string enter_table(const Call& call);
+    std::string waiting_check_in(const Call& call);
+
+    void leave(int user_id);
+    void expire();
+
+  private:
+    struct Waiter {
+        int user_id = 0;
+        const PublicTable* table = nullptr;
+        Time since;
+        Time last_seen;
+        int game_id = 0;  // once a game has been formed
+    };
+
+    bool admits(const PublicTable& table, int user_id) const;
+    // Those who still poll and have no game yet, longest waiting first.
+    std::vector<int> waiting_at(const PublicTable& table) const;
+    bool get_along(int one, int other) const;
+    // The user, and up to two others whom everybody in the party gets along with.
+    std::vector<int> largest_party(const Waiter& waiter) const;
+    void try_to_form_game(const Waiter& waiter);
+
+    const Players& players_;
+    const Social& social_;
+    const Statistics& statistics_;
+    Rooms& rooms_;
+    Clock now_;
+    std::vector<Waiter> queue_;
+};
+
+}  // namespace tresk::service

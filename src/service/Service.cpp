@@ -1,0 +1,107 @@
+#include "service/Service.h"
+
+#include "service/Endpoints.h"
+#include "service/Subjects.h"
+
+namespace tresk::service {
+namespace {
+
+constexpr std::string_view kAppsFolder = "/apps/";
+constexpr std::string_view kPictureFolder = "userpics/";
+constexpr std::string_view kPictureSuffix = ".jpg";
+
+// "login.php" of "/apps/login.php?p=..."; empty for the site.
+std::string_view endpoint_of(std::string_view target) {
+    if (!target.starts_with(kAppsFolder)) return {};
+    target.remove_prefix(kAppsFolder.size());
+    return target.substr(0, target.find('?'));
+}
+
+// The app does not escape its query, so nothing is unescaped: a "+" belongs to the Base64.
+std::string_view parameter(std::string_view target, std::string_view prefix) {
+    const std::size_t mark = target.find('?');
+    if (mark == target.npos) return {};
+    for (const std::string_view item : Common::split(target.substr(mark + 1), '&')) {
+        if (item.starts_with(prefix)) return item.substr(prefix.size());
+    }
+    return {};
+}
+
+// These are nearly all of the traffic, and none of them changes anybody's record.
+bool is_game_poll(std::string_view endpoint) {
+    return endpoint == "m_check_in.php" || endpoint == "second_pulse.php" ||
+           (endpoint.starts_with("check_") && Games::serves(endpoint));
+}
+
+std::optional<int> picture_id(std::string_view endpoint) {
+    if (!endpoint.starts_with(kPictureFolder) || !endpoint.ends_with(kPictureSuffix)) return {};
+    endpoint.remove_prefix(kPictureFolder.size());
+    endpoint.remove_suffix(kPictureSuffix.size());
+    return Common::parse_int(endpoint);
+}
+
+}  // namespace
+
+Service::Service(ServiceOptions options, Random& random)
+    : salt_(options.salt), subjects_(std::make_unique<Subjects>(options, random)) {}
+
+Service::~Service() = default;
+
+Effort Service::effort(std::string_view target) {
+    const std::string_view name = endpoint_of(target);
+    if (is_game_poll(name)) return Effort::Memory;
+    const Endpoint* endpoint = find_endpoint(name);
+    return endpoint ? endpoint->effort : Effort::Disk;
+}
+
+Answer Service::answer(const Request& request) {
+    const std::string_view endpoint = endpoint_of(request.target);
+    if (!Games::serves(endpoint) && !find_endpoint(endpoint)) {
+        return answer_unsigned(request, endpoint);
+    }
+    // A broken envelope gets an HTTP error, the one failure that every screen recognises.
+    const std::string_view p = parameter(request.target, "p=");
+    if (parameter(request.target, "k=") != Common::keyed_digest(salt_, p)) {
+        return {.status = 403, .body = "Wrong signature\n"};
+    }
+    auto fields = Common::base64decode(p);
+    if (!fields) return {.status = 400, .body = "Not Base64\n"};
+    return answer_signed(request, endpoint, std::move(*fields));
+}
+
+void Service::tick() {
+    Subjects& all = *subjects_;
+    const std::lock_guard lock(all.mutex);
+    all.games->tick(all.now());
+    all.rooms.expire();
+    all.tables.expire();
+    all.ledger.save();
+}
+
+Answer Service::answer_unsigned(const Request& request, std::string_view endpoint) {
+    Subjects& all = *subjects_;
+    const std::lock_guard lock(all.mutex);
+    if (endpoint == "get_leaders.php") return {.body = all.statistics.get_leaders()};
+    if (endpoint == "image_upload.php") return {.body = all.uploads.image_upload(request)};
+    if (const auto id = picture_id(endpoint)) {
+        if (auto jpeg = all.uploads.find(*id)) {
+            return {.content_type = "image/jpeg", .body = std::move(*jpeg)};
+        }
+    }
+    return all.site.page(request.target);
+}
+
+Answer Service::answer_signed(const Request& request, std::string_view name, std::string fields) {
+    Subjects& all = *subjects_;
+    if (is_game_poll(name)) return {.body = all.games->answer(name, fields, all.now())};
+
+    const std::lock_guard lock(all.mutex);
+    const Endpoint* endpoint = find_endpoint(name);
+    std::string body =
+        endpoint ? endpoint->answer(all, {.fields = std::move(fields), .peer = request.peer})
+                 : all.games->answer(name, fields, all.now());
+    all.ledger.save();  // a result is on the disk before anybody is told that it counts
+    return {.body = std::move(body)};
+}
+
+}  // namespace tresk::service

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Random.h"
+#include "service/Mail.h"
+#include "service/Request.h"
+#include "service/Secrets.h"
+#include "service/Time.h"
+
+namespace tresk::service {
+
+struct ServiceOptions {
+    std::string salt;
+    std::string site_url;            // ends with "/"
+    std::filesystem::path database;  // empty: in memory
+    PasswordCost password_cost = PasswordCost::Real;
+    Clock now;
+    Mailer send_mail;
+};
+
+// What answering a request may have to wait for.
+enum class Effort { Memory, Disk, Password };
+
+struct Subjects;
+
+// The whole game service, without a network: a request goes in and its answer comes out.
+// Thread-safe as far as `random` is. Throws when the disk or the mail fails.
+class Service {
+  public:
+    Service(ServiceOptions options, Random& random);
+    ~Service();
+
+    static Effort effort(std::string_view target);
+    Answer answer(const Request& request);
+
+    // Ends what has waited too long. Call it about once a second.
+    void tick();
+
+    // For tests and tools that look inside or set a scene. Takes no lock.
+    Subjects& subjects() { return *subjects_; }
+
+  private:
+    Answer answer_unsigned(const Request& request, std::string_view endpoint);
+    Answer answer_signed(const Request& request, std::string_view endpoint, std::string fields);
+
+    std::string salt_;
+    std::unique_ptr<Subjects> subjects_;
+};
+
+}  // namespace tresk::service

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace tresk::service {
+
+// A listening socket. It comes before the service, which has to know its own address.
+class Listener {
+  public:
+    // Port 0 takes any free port. Throws when the address cannot be had.
+    Listener(const std::string& host, int port);
+    ~Listener();
+
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    int port() const { return port_; }
+    // The caller closes the socket from now on.
+    int release();
+
+  private:
+    int socket_ = -1;
+    int port_ = 0;
+};
+
+}  // namespace tresk::service

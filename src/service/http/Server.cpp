@@ -1,0 +1,139 @@
+#include "service/http/Server.h"
+
+#include <arpa/inet.h>
+
+#include <array>
+#include <utility>
+
+#include "service/http/Exchange.h"
+
+namespace tresk::service {
+namespace {
+
+constexpr unsigned kMostConnections = 10'000;
+constexpr unsigned kIdleSeconds = 60;
+constexpr std::size_t kMemoryPerConnection = 40 * 1024;  // a game dump's address takes 32 KB
+constexpr int kPasswordThreads = 2;                      // each hash takes 64 MB
+constexpr std::size_t kMostWaitingPasswords = 200;
+
+std::string peer_address(MHD_Connection* connection) {
+    const sockaddr* peer =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    const void* address = &reinterpret_cast<const sockaddr_in*>(peer)->sin_addr;
+    if (peer->sa_family == AF_INET6) {
+        address = &reinterpret_cast<const sockaddr_in6*>(peer)->sin6_addr;
+    }
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    inet_ntop(peer->sa_family, address, text.data(), text.size());
+    return text.data();
+}
+
+}  // namespace
+
+struct Server::Callbacks {
+    // Only here is the query still as it was sent.
+    static void* begin(void*, const char* target, MHD_Connection* connection) {
+        return new Exchange(connection, target);
+    }
+
+    static MHD_Result proceed(void* server, MHD_Connection* connection, const char* /*path*/,
+                              const char* /*method*/, const char* /*version*/, const char* body,
+                              std::size_t* body_size, void** state) {
+        Exchange& exchange = *static_cast<Exchange*>(*state);
+        if (exchange.take_headers()) return MHD_YES;
+        if (*body_size > 0) {
+            return exchange.take_body({body, std::exchange(*body_size, 0)}) ? MHD_YES : MHD_NO;
+        }
+        exchange.end_body();
+        if (exchange.answer || static_cast<Server*>(server)->start_answer(connection, exchange)) {
+            return exchange.send_answer();
+        }
+        return MHD_YES;
+    }
+
+    static void end(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+        delete static_cast<Exchange*>(std::exchange(*state, nullptr));
+    }
+};
+
+Server::Server(Service& service, Listener& listener, std::optional<Tls> tls, ErrorLog log)
+    : service_(service),
+      tls_(std::move(tls)),
+      log_(std::move(log)),
+      disk_workers_(1, kMostConnections),
+      password_workers_(kPasswordThreads, kMostWaitingPasswords) {
+    unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
+    std::vector<MHD_OptionItem> options{
+        {MHD_OPTION_LISTEN_SOCKET, listener.release(), nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, kMostConnections, nullptr},
+        {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, nullptr},
+        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, kMemoryPerConnection, nullptr}};
+    if (tls_) {
+        flags |= MHD_USE_TLS;
+        options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, tls_->certificate.data()});
+        options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, tls_->key.data()});
+    }
+    options.push_back({MHD_OPTION_END, 0, nullptr});
+    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, Callbacks::proceed, this,
+                               MHD_OPTION_URI_LOG_CALLBACK, Callbacks::begin, nullptr,
+                               MHD_OPTION_NOTIFY_COMPLETED, Callbacks::end, nullptr,
+                               MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+    if (!daemon_) {
+        throw std::runtime_error(tls_ ? "cannot start TLS: are the certificate and key a PEM pair?"
+                                      : "cannot start the HTTP server");
+    }
+    ticker_ = std::jthread([this](std::stop_token stop) { tick_until(stop); });
+}
+
+Server::~Server() {
+    // The daemon cannot stop while a connection sleeps.
+    password_workers_.stop();
+    disk_workers_.stop();
+    MHD_stop_daemon(daemon_);
+}
+
+bool Server::start_answer(MHD_Connection* connection, Exchange& exchange) {
+    const Effort effort = Service::effort(exchange.request.target);
+    if (effort == Effort::Memory) {
+        exchange.answer = answer(exchange.request);
+        return true;
+    }
+    exchange.request.peer = peer_address(connection);
+    const auto busy = [] {
+        return Answer{.status = MHD_HTTP_SERVICE_UNAVAILABLE, .body = "Busy\n"};
+    };
+    Workers& workers = effort == Effort::Password ? password_workers_ : disk_workers_;
+    const bool accepted = workers.offer([=] { MHD_suspend_connection(connection); },
+                                        [=, this, &exchange](bool cancelled) {
+                                            exchange.answer =
+                                                cancelled ? busy() : answer(exchange.request);
+                                            MHD_resume_connection(connection);
+                                        });
+    if (!accepted) exchange.answer = busy();
+    return !accepted;
+}
+
+Answer Server::answer(const Request& request) {
+    try {
+        return service_.answer(request);
+    } catch (const std::exception& error) {
+        log_(std::string("a request failed: ") + error.what());
+        return {.status = MHD_HTTP_INTERNAL_SERVER_ERROR, .body = "Server error\n"};
+    }
+}
+
+void Server::tick_until(std::stop_token stop) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any pause;
+    const auto stopped = [&] { return stop.stop_requested(); };
+    while (!pause.wait_for(lock, stop, std::chrono::seconds(1), stopped)) {
+        try {
+            service_.tick();
+        } catch (const std::exception& error) {
+            log_(std::string("housekeeping failed: ") + error.what());
+        }
+    }
+}
+
+}  // namespace tresk::service

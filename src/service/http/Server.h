@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "service/Service.h"
+#include "service/http/Listener.h"
+#include "service/http/Workers.h"
+
+struct MHD_Connection;
+struct MHD_Daemon;
+
+namespace tresk::service {
+
+class Exchange;
+
+struct Tls {
+    std::string certificate;  // PEM text
+    std::string key;
+};
+
+// Serves a service over HTTP, and ticks it, for as long as it lives. One thread does the network
+// and the polls of running games; whatever may wait for the disk or for a password goes to workers.
+class Server {
+  public:
+    // Never given a query, since queries hold passwords. May be called from several threads.
+    using ErrorLog = std::function<void(const std::string& line)>;
+
+    // Takes over the listener's socket. Throws when it cannot start.
+    Server(Service& service, Listener& listener, std::optional<Tls> tls, ErrorLog log);
+    ~Server();
+
+  private:
+    struct Callbacks;
+
+    // True when the answer is there; otherwise the connection sleeps until it is.
+    bool start_answer(MHD_Connection* connection, Exchange& exchange);
+    Answer answer(const Request& request);
+    void tick_until(std::stop_token stop);
+
+    Service& service_;
+    std::optional<Tls> tls_;
+    ErrorLog log_;
+    Workers disk_workers_;
+    Workers password_workers_;
+    MHD_Daemon* daemon_ = nullptr;
+    std::jthread ticker_;
+};
+
+}  // namespace tresk::service

@@ -1,0 +1,58 @@
+#include "service/main/CommandLine.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "core/Common.h"
+
+namespace tresk::service {
+
+CommandLine read_command_line(std::span<char*> arguments) {
+    CommandLine line;
+    std::string data;
+    std::string port = std::to_string(line.port);
+    const std::map<std::string, std::string*> options{
+        {"--data", &data},
+        {"--host", &line.host},
+        {"--port", &port},
+        {"--cert", &line.certificate_file},
+        {"--key", &line.key_file},
+        {"--site-url", &line.site_url},
+        {"--sendmail", &line.sendmail},
+    };
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        const std::string name = arguments[i];
+        if (name == "--help" || name == "-h") return {.help = true};
+        if (!options.contains(name)) throw std::invalid_argument("unknown option " + name);
+        if (i + 1 == arguments.size()) throw std::invalid_argument(name + " needs a value");
+        *options.at(name) = arguments[i + 1];
+    }
+    line.data = data;
+    line.port = Common::parse_int(port).value_or(-1);
+    if (data.empty()) throw std::invalid_argument("--data is missing");
+    if (line.port < 0 || line.port > 65535) throw std::invalid_argument("no such port: " + port);
+    if (line.certificate_file.empty() != line.key_file.empty()) {
+        throw std::invalid_argument("--cert and --key go together");
+    }
+    if (!line.site_url.empty() && !line.site_url.ends_with('/')) line.site_url += '/';
+    return line;
+}
+
+std::string_view usage() {
+    return R"(Usage: tresk-service --data DIR [OPTION]...
+Serves Tresk's accounts, online games and web pages until SIGTERM or SIGINT.
+
+  --data DIR          folder of the database and the outbox; made if it is missing
+  --host ADDRESS      where to listen (127.0.0.1)
+  --port NUMBER       where to listen (8642); 0 takes any free port
+  --cert FILE         PEM certificate chain; with --key, turns on TLS
+  --key FILE          PEM private key
+  --site-url URL      the address that users reach, for links (the listening address)
+  --sendmail PROGRAM  sends mail with "PROGRAM -t -i" instead of leaving it in DIR/outbox
+  --help              shows this text
+
+TRESK_SALT in the environment replaces the built-in salt. It must be the same as the app's.
+)";
+}
+
+}  // namespace tresk::service

@@ -1,0 +1,103 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "platform/Settings.h"
+#include "service/http/Server.h"
+#include "service/main/CommandLine.h"
+
+namespace tresk::service {
+namespace {
+
+void complain(const std::string& line) {
+    std::cerr << "tresk-service: " + line + "\n";
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("cannot read " + path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::optional<Tls> read_tls(const CommandLine& line) {
+    if (line.key_file.empty()) return std::nullopt;
+    return Tls{read_file(line.certificate_file), read_file(line.key_file)};
+}
+
+std::string own_url(const CommandLine& line, int port) {
+    const bool ipv6 = line.host.find(':') != std::string::npos;
+    return (line.key_file.empty() ? "http://" : "https://") +
+           (ipv6 ? "[" + line.host + "]" : line.host) + ":" + std::to_string(port) + "/";
+}
+
+// Every player holds a connection, and the usual limit of 1,024 files is soon reached.
+void raise_file_limit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// Must come before the first thread, so that all of them leave these signals to `sigwait`.
+sigset_t block_stop_signals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void serve(const CommandLine& line) {
+    const sigset_t stop_signals = block_stop_signals();
+    std::signal(SIGPIPE, SIG_IGN);
+    raise_file_limit();
+    umask(S_IRWXG | S_IRWXO);
+
+    const std::optional<Tls> tls = read_tls(line);
+    Listener listener(line.host, line.port);
+    const std::string url = own_url(line, listener.port());
+    std::filesystem::create_directories(line.data);
+    SecureRandom random;
+    Service service({.salt = load_settings(std::getenv).salt,
+                     .site_url = line.site_url.empty() ? url : line.site_url,
+                     .database = line.data / "tresk.db",
+                     .now = system_clock(),
+                     .send_mail = line.sendmail.empty() ? outbox_mailer(line.data / "outbox")
+                                                        : sendmail_mailer(line.sendmail)},
+                    random);
+    const Server server(service, listener, tls, complain);
+    std::cout << "Listening on " << url << std::endl;
+
+    int signal = 0;
+    sigwait(&stop_signals, &signal);
+}
+
+int run(std::span<char*> arguments) {
+    try {
+        const CommandLine line = read_command_line(arguments);
+        if (line.help) {
+            std::cout << usage();
+        } else {
+            serve(line);
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::invalid_argument& error) {
+        complain(error.what() + std::string(" (see --help)"));
+        return 2;
+    } catch (const std::exception& error) {
+        complain(error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+}  // namespace tresk::service
+
+int main(int argc, char** argv) {
+    return tresk::service::run({argv + 1, argv + argc});
+}

@@ -1,0 +1,146 @@
+#include "service/ServiceTest.h"
+
+namespace tresk::service {
+namespace {
+
+class AccountsTest : public ServiceTest {
+  protected:
+    std::string new_user(const std::string& name, const std::string& email,
+                         const std::string& password = "secret", int avatar_id = 7) {
+        return call("new_user.php", login_fields(email, password) + tagged("display_name", name) +
+                                        tagged("avatar_id", avatar_id));
+    }
+    int login(const TestUser& user, const std::string& password) {
+        return status("login.php", login_fields(user.email, password));
+    }
+    int reset(const std::string& email) {
+        return status("password_reset.php", kVersionField + tagged("email", email));
+    }
+    bool is_logged_in(const TestUser& user) {
+        return status("update_avatar.php",
+                      kVersionField + user.credentials() + "<avatar_id>1</avatar_id>") == 0;
+    }
+};
+
+TEST_F(AccountsTest, SignUpThenLogInOnAnotherDevice) {
+    EXPECT_EQ(ann.id, 11);
+    TestUser dee{.id = get_xml_int(new_user("Dee", "Dee@Example.org"), "user_id")};
+
+    const std::string answer = call("login.php", login_fields(" dee@example.ORG", "secret"));
+    EXPECT_EQ(get_xml_int(answer, "error"), 0);
+    EXPECT_EQ(get_xml_int(answer, "user_id"), dee.id);
+    EXPECT_EQ(get_xml_data(answer, "display_name"), "Dee");
+    EXPECT_EQ(get_xml_int(answer, "avatar_id"), 7);
+    dee.key = get_xml_data(answer, "sk");
+    EXPECT_TRUE(is_logged_in(dee));
+    EXPECT_EQ(get_xml_data(info(dee), "email"), "d***@e***.org");
+
+    EXPECT_EQ(call("login.php", login_fields("dee@example.org", "Secret")), "<error>1</error>");
+    EXPECT_EQ(call("login.php", login_fields("nobody@example.org", "secret")), "<error>1</error>");
+}
+
+TEST_F(AccountsTest, RefusesBadSignUps) {
+    EXPECT_EQ(new_user("Dee", "ANN@example.org"), "<error>1</error>");
+    for (const char* email :
+         {"", "a@b.c", "dee.example.org", "dee@example", "d.e@example.", "@example.org",
+          "a@b@example.org", "a,b@example.org", "dee@example.org\nBcc: x", "d\xFF@example.org"}) {
+        EXPECT_EQ(new_user("Dee", email), "<error>2</error>") << email;
+    }
+    EXPECT_EQ(new_user(" |\n", "dee@example.org"), "<error>9</error>");
+    EXPECT_EQ(new_user("Dee", "dee@example.org", "äöüäö"), "<error>9</error>");
+    EXPECT_EQ(get_xml_int(new_user("Dee", "dee@example.org"), "user_id"), cy.id + 1);
+}
+
+TEST_F(AccountsTest, NamesAreMadeFitForRecords) {
+    const std::pair<std::string, std::string> cases[]{
+        {"Bartholomew the Third", "Bartholomew"},
+        {"ÄÖÜäöüßÄÖÜäöüß", "ÄÖÜäöüßÄÖÜäö"},
+        {"a|<u>1\t\n\xC2\x85", "au1"},
+        {"x\xC0\xBCy\x80\xF0\x9F", "xy"},
+        {"'); DROP--", "'); DROP--"},
+    };
+    int count = 0;
+    for (const auto& [typed, kept] : cases) {
+        const auto answer = new_user(typed, std::to_string(++count) + "@example.org");
+        EXPECT_EQ(get_xml_data(info({.id = get_xml_int(answer, "user_id")}), "display_name"), kept);
+    }
+}
+
+TEST_F(AccountsTest, PasswordChangeEndsTheOtherLogIns) {
+    TestUser tablet = ann;
+    tablet.key = get_xml_data(call("login.php", login_fields(ann.email, ann.password)), "sk");
+    ASSERT_TRUE(is_logged_in(tablet));
+    ASSERT_EQ(reset(ann.email), 0);
+
+    EXPECT_EQ(status("update_user.php", kVersionField + ann.credentials() +
+                                            "<display_name>Anna</display_name>"
+                                            "<password>brand new</password>"),
+              0);
+    EXPECT_TRUE(is_logged_in(ann));
+    EXPECT_FALSE(is_logged_in(tablet));
+    EXPECT_TRUE(is_logged_in(bob));
+    EXPECT_EQ(get_xml_data(info(ann), "display_name"), "Anna");
+    EXPECT_EQ(login(ann, ann.password), 1);
+    EXPECT_EQ(login(ann, rig.mailed_password()), 1);
+    EXPECT_EQ(login(ann, "brand new"), 0);
+}
+
+TEST_F(AccountsTest, MailedPasswordWorksOnceWithinAnHour) {
+    EXPECT_EQ(reset("nobody@example.org"), 1);
+    EXPECT_THAT(rig.mails, IsEmpty());
+
+    EXPECT_EQ(reset(ann.email), 0);
+    EXPECT_EQ(rig.mails.at(0).to, ann.email);
+    pass(59min);
+    EXPECT_EQ(login(bob, rig.mailed_password()), 1);
+    EXPECT_EQ(login(ann, ann.password), 0);
+    EXPECT_EQ(login(ann, rig.mailed_password()), 0);
+    EXPECT_EQ(login(ann, rig.mailed_password()), 1);
+
+    EXPECT_EQ(reset(ann.email), 0);
+    pass(1h);
+    EXPECT_EQ(login(ann, rig.mailed_password()), 1);
+}
+
+TEST_F(AccountsTest, GuessesAndResetsAreLimited) {
+    for (int i = 0; i < 15; ++i) ASSERT_EQ(login(ann, ann.password), 0);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(login(ann, "guessed"), 1);
+    EXPECT_EQ(login(ann, ann.password), 9);
+    EXPECT_EQ(login(bob, bob.password), 0);
+
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(reset(ann.email), 0);
+    EXPECT_EQ(reset(ann.email), 9);
+    EXPECT_EQ(rig.mails.size(), 3);
+    EXPECT_EQ(login(ann, rig.mailed_password()), 0) << "the way in for a locked-out owner";
+
+    pass(15min);
+    EXPECT_EQ(login(ann, ann.password), 0);
+
+    for (int i = 0; i < 100; ++i) login({.email = std::to_string(i) + "@example.org"}, "guessed");
+    EXPECT_EQ(login(bob, bob.password), 9);
+    const Request elsewhere{.target = signed_target(rig.settings.salt, "login.php",
+                                                    login_fields(bob.email, bob.password)),
+                            .peer = "192.0.2.1"};
+    EXPECT_EQ(get_xml_int(rig.service.answer(elsewhere).body, "error"), 0);
+}
+
+TEST_F(AccountsTest, DeletionLeavesNothingBehind) {
+    call("send_add_friend.php", bob.credentials() + tagged("friend_id", cy.id));
+    call("send_add_friend.php", cy.credentials() + tagged("friend_id", bob.id));
+    call("enter_table.php", kVersionField + "<tb_id>3</tb_id>" + cy.credentials());
+    rig.record_win(cy.id);
+    rig.record_meld(cy.id, 40, {});
+
+    EXPECT_EQ(status("delete_user.php", cy.credentials()), 0);
+    EXPECT_EQ(login(cy, cy.password), 1);
+    EXPECT_EQ(info(cy), "<error>9</error>");
+    EXPECT_EQ(call("get_friends.php", bob.u()), "<error>0</error>");
+    EXPECT_THAT(call("get_inbox.php", bob.u()), Not(HasSubstr("Cy")));
+    EXPECT_THAT(rig.get("/apps/get_leaders.php").body, Not(HasSubstr("Cy")));
+    EXPECT_THAT(column(call("get_select_table.php", bob.u()), "waiting"), ElementsAre(0, 0, 0, 0));
+    EXPECT_NO_THROW(rig.record_win(cy.id, bob.id));
+    EXPECT_GT(rig.sign_up("Cy").id, cy.id) << "an id is never used again";
+}
+
+}  // namespace
+}  // namespace tresk::service

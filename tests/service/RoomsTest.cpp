@@ -1,0 +1,113 @@
+#include "service/ServiceTest.h"
+
+namespace tresk::service {
+namespace {
+
+class RoomsTest : public ServiceTest {
+  protected:
+    std::string join(const TestUser& user) {
+        return call("join_game.php", join_game_fields(user.id, code));
+    }
+    std::string check_in(const TestUser& user) {
+        return call("pregame_check_in.php", tagged("g", game_id) + user.u());
+    }
+    std::vector<int> seated(const TestUser& user) {
+        return column(get_xml_data(check_in(user), "ps"), "u");
+    }
+    int add_bot(int position) { return status("send_add_bot.php", game + tagged("pos", position)); }
+    int remove_bot(int id) { return status("send_remove_bot.php", game + tagged("bot_id", id)); }
+    int start() { return status("start_game.php", game); }
+    int abandoned(const TestUser& user) {
+        return get_xml_int(call("get_user_stats.php", user.u()), "abandoned");
+    }
+
+    const std::string opened = call("new_game.php", new_game_fields(ann.id));
+    const int game_id = get_xml_int(opened, "game_id");
+    const std::string game = tagged("game_id", game_id);
+    std::string code = get_xml_data(opened, "game_code");
+};
+
+TEST_F(RoomsTest, FriendsGatherByCodeAndTheHostStarts) {
+    ASSERT_EQ(code.size(), 5);
+    for (char& letter : code) letter = static_cast<char>(std::tolower(letter));
+    const std::string second_seat =
+        "<error>0</error><players>3</players><position>2</position>" + game;
+    EXPECT_EQ(join(bob), second_seat);
+    EXPECT_EQ(start(), 1);
+    EXPECT_EQ(get_xml_int(join(cy), "position"), 3);
+    EXPECT_EQ(join(bob), second_seat);
+    EXPECT_EQ(join(rig.sign_up("Dee")), "<error>2</error>");
+    EXPECT_THAT(column(get_xml_data(check_in(cy), "ps"), "p"), ElementsAre(1, 2, 3));
+    EXPECT_THAT(check_in(cy), HasSubstr("<e>0</e><s>0</s><m>3</m>"));
+
+    EXPECT_EQ(start(), 0);
+    EXPECT_EQ(start(), 0);
+    pass(1s);
+    EXPECT_THAT(check_in(cy), HasSubstr("<e>0</e><s>1</s><m>3</m>"));
+    EXPECT_EQ(join(bob), second_seat);
+    EXPECT_EQ(get_xml_int(call("send_search.php", "<q>Bob</q>"), "p"), 1);
+
+    EXPECT_EQ(status("send_i_quit.php", bob.user_id()), 0);
+    EXPECT_EQ(abandoned(bob), 1);
+    EXPECT_EQ(join(bob), "<error>2</error>");
+}
+
+TEST_F(RoomsTest, WrongCodesAndUnplayableRulesAreRefused) {
+    for (const char* wrong : {"", "00000", "ZZZZZ"}) {
+        code = wrong;
+        EXPECT_EQ(join(bob), "<error>5</error><players>0</players>");
+    }
+    for (const HouseRules& rules : {HouseRules{.min_bid = -1}, HouseRules{.bid_increment = 0},
+                                    HouseRules{.points_to_win = 2'000'000'000}}) {
+        EXPECT_EQ(status("new_game.php", new_game_fields(ann.id, rules)), 1);
+    }
+    EXPECT_EQ(check_in(bob), "<e>1</e>");
+    EXPECT_THAT(seated(ann), ElementsAre(ann.id));
+}
+
+TEST_F(RoomsTest, RobotsTakeOnlyEmptySeats) {
+    EXPECT_EQ(add_bot(3), 0);
+    EXPECT_EQ(add_bot(3), 0);
+    EXPECT_EQ(call("send_add_bot.php", game + "<pos>2</pos>"),
+              "<error>0</error><bot_count>2</bot_count>");
+    EXPECT_THAT(seated(ann), ElementsAre(ann.id, 2, 1));
+    EXPECT_THAT(check_in(ann), HasSubstr("<u>2</u><d>Vizu</d><a>2</a>"));
+
+    EXPECT_EQ(remove_bot(2), 0);
+    join(bob);
+    for (const int position : {0, 1, 2, 4}) EXPECT_EQ(add_bot(position), 1) << position;
+    EXPECT_EQ(remove_bot(bob.id), 1);
+
+    EXPECT_EQ(start(), 1) << "the host still shows a robot in Bob's seat";
+    EXPECT_THAT(seated(ann), ElementsAre(ann.id, bob.id, 1));
+    EXPECT_EQ(start(), 0);
+    EXPECT_EQ(remove_bot(1), 1);
+}
+
+TEST_F(RoomsTest, WhoeverLeavesOrFallsSilentFreesTheSeat) {
+    join(bob);
+    join(cy);
+    call("send_i_quit.php", ann.user_id());
+    EXPECT_EQ(get_xml_int(check_in(bob), "m"), 1);
+    EXPECT_EQ(abandoned(ann), 0);
+
+    pass(90s);
+    EXPECT_THAT(seated(bob), ElementsAre(bob.id, cy.id));
+    pass(60s);
+    EXPECT_THAT(seated(bob), ElementsAre(bob.id));
+    pass(9min);
+    EXPECT_THAT(seated(bob), ElementsAre(bob.id));
+    pass(11min);
+    EXPECT_EQ(get_xml_int(join(bob), "players"), 0);
+}
+
+TEST_F(RoomsTest, TheCodeExpiresWithItsGame) {
+    add_bot(2);
+    add_bot(3);
+    ASSERT_EQ(start(), 0);
+    for (int minute = 0; minute < 20; ++minute) pass(1min);
+    EXPECT_EQ(get_xml_int(join(ann), "players"), 0);
+}
+
+}  // namespace
+}  // namespace tresk::service

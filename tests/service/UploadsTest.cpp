@@ -1,0 +1,64 @@
+#include "platform/Jpeg.h"
+#include "service/ServiceTest.h"
+
+namespace tresk::service {
+namespace {
+
+std::string jpeg(int width, int height) {
+    Texture texture{.width = width, .height = height};
+    for (int i = 0; i < width * height * 4; ++i) texture.rgba.push_back(i / 700);
+    return encode_jpeg(texture);
+}
+
+class UploadsTest : public ServiceTest {
+  protected:
+    int upload(const std::string& file, const std::string& field, const std::string& sender) {
+        const Request request{.target = "/apps/image_upload.php",
+                              .form = {{field, sender}, {"UserPic", file}}};
+        return get_xml_int(rig.service.answer(request).body, "avatar_id");
+    }
+    int choose(const TestUser& user, int avatar_id) {
+        return status("update_avatar.php",
+                      kVersionField + user.credentials() + tagged("avatar_id", avatar_id));
+    }
+    Answer download(int id) { return rig.get("/apps/userpics/" + std::to_string(id) + ".jpg"); }
+
+    const std::string photo = jpeg(300, 300);
+    const std::string anns_id = std::to_string(ann.id);
+};
+
+TEST_F(UploadsTest, AnUploadBecomesAnAvatarAndGoesWithItsAccount) {
+    EXPECT_EQ(choose(ann, 100), 9);
+    EXPECT_EQ(choose(ann, -1), 9);
+    EXPECT_EQ(upload(photo, "user_id", anns_id), 100);
+    EXPECT_EQ(upload(photo, "device_id", "ABCDEF123456"), 101);
+    EXPECT_EQ(upload(photo, "user_id", std::to_string(bob.id)), 102);
+    EXPECT_EQ(choose(ann, 101), 0);
+    EXPECT_EQ(get_xml_int(info(ann), "avatar_id"), 101);
+    EXPECT_EQ(download(101).body, photo);
+    EXPECT_EQ(download(101).content_type, "image/jpeg");
+
+    call("delete_user.php", ann.credentials());
+    EXPECT_EQ(download(100).status, 404);
+    EXPECT_EQ(download(101).status, 404);
+    EXPECT_EQ(download(102).status, 200);
+}
+
+TEST_F(UploadsTest, RefusesAnythingButAWholeAvatarFromSomebody) {
+    for (const std::string& file :
+         {std::string(), std::string("<html>"), jpeg(300, 299), jpeg(301, 300),
+          photo.substr(0, photo.size() / 2), photo + std::string(300'000, ' ')}) {
+        EXPECT_EQ(upload(file, "user_id", anns_id), -1) << file.size();
+    }
+    EXPECT_EQ(upload(photo, "user_id", "99"), -1);
+    EXPECT_EQ(upload(photo, "device_id", ""), -1);
+    EXPECT_EQ(download(100).status, 404);
+
+    for (int i = 0; i < 30; ++i) upload("", "user_id", anns_id);
+    EXPECT_EQ(upload(photo, "user_id", anns_id), -1);
+    pass(1h);
+    EXPECT_EQ(upload(photo, "user_id", anns_id), 100);
+}
+
+}  // namespace
+}  // namespace tresk::service

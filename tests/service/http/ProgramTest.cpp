@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "core/Common.h"
+#include "platform/Settings.h"
+#include "rig/Connection.h"
+#include "rig/Requests.h"
+#include "rig/ServiceProcess.h"
+#include "rig/TemporaryFolder.h"
+#include "service/Database.h"
+#include "service/http/Shell.h"
+
+namespace tresk::service {
+namespace {
+
+using Common::get_xml_data;
+using Common::get_xml_int;
+using Common::tagged;
+using testing::HasSubstr;
+using testing::Not;
+
+class ProgramTest : public testing::Test {
+  protected:
+    void start(std::vector<std::string> more = {}) {
+        more.insert(more.begin(), {"--port", std::to_string(port), "--data", data});
+        process.emplace(more);
+        port = process->port();
+        ASSERT_NE(port, 0) << process->output();
+    }
+    std::string run(const std::string& command) const { return shell(folder.path, command); }
+
+    const TemporaryFolder folder;
+    const std::string data = folder.path / "data";
+    const std::string salt = load_settings(std::getenv).salt;
+    int port = 0;
+    std::optional<ServiceProcess> process;
+    const Caller call = [this](std::string_view endpoint, const std::string& fields) {
+        return Connection(port).get(signed_target(salt, endpoint, fields)).body;
+    };
+};
+
+TEST_F(ProgramTest, WhatWasAnsweredSurvivesAKill) {
+    start();
+    const TestUser ann = sign_up(call, "Ann");
+    const TestUser bob = sign_up(call, "Bob");
+    call("send_add_friend.php", ann.credentials() + tagged("friend_id", bob.id));
+    const std::string room = call("new_game.php", new_game_fields(ann.id));
+    const int game_id = get_xml_int(room, "game_id");
+    call("join_game.php", join_game_fields(bob.id, get_xml_data(room, "game_code")));
+    call("send_add_bot.php", tagged("game_id", game_id) + "<pos>3</pos>");
+    ASSERT_EQ(call("start_game.php", tagged("game_id", game_id)), "<error>0</error>");
+    call("send_i_quit.php", bob.user_id());
+
+    // The kill lands in the middle of a stream of writes.
+    std::atomic<int> answered = 0;
+    std::jthread writer([&] {
+        const auto write = [&] {
+            while (true) {
+                call("update_avatar.php",
+                     kVersionField + ann.credentials() + tagged("avatar_id", (answered + 1) % 40));
+                ++answered;
+            }
+        };
+        EXPECT_THROW(write(), std::runtime_error);
+    });
+    while (answered < 25) std::this_thread::yield();
+    process->stop(SIGKILL);
+    writer.join();
+    start();
+
+    EXPECT_THAT(get_xml_int(call("get_user_info.php", "<v>11</v>" + ann.u()), "avatar_id"),
+                testing::AnyOf(answered % 40, (answered + 1) % 40));
+    EXPECT_EQ(get_xml_int(call("login.php", login_fields(bob.email, bob.password)), "error"), 0);
+    EXPECT_THAT(call("get_inbox.php", bob.u()), HasSubstr("Ann added you"));
+    const std::string friends = call("get_friends.php", ann.u());
+    EXPECT_EQ(get_xml_int(friends, "u"), bob.id);
+    EXPECT_EQ(get_xml_int(friends, "f"), 1);
+    EXPECT_EQ(get_xml_int(call("second_pulse.php", tagged("g", game_id) + ann.u()), "s"), 9);
+    EXPECT_EQ(get_xml_int(call("get_user_stats.php", ann.u()), "abandoned"), 0);
+}
+
+TEST_F(ProgramTest, KeepsSecretsOutOfItsFilesAndOutputAndStopsCleanly) {
+    start();
+    const TestUser ann = sign_up(call, "Ann");
+    call("password_reset.php", kVersionField + tagged("email", ann.email));
+    EXPECT_EQ(process->stop(SIGTERM), 0);
+    EXPECT_EQ(process->output(), "Listening on http://127.0.0.1:" + std::to_string(port) + "/\n");
+
+    EXPECT_EQ(run("find data -perm /077"), "");
+    const std::string mailed = run("sed -n 's/^    //p' data/outbox/*.eml | tr -d '\\n'");
+    const std::string stored = run("cat data/tresk.db*");
+    EXPECT_THAT(stored, HasSubstr("$argon2id$v=19$m=65536,"));
+    for (const std::string& secret : {ann.password, ann.key, mailed}) {
+        EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST_F(ProgramTest, HandsMailToSendmail) {
+    std::ofstream(folder.path / "sendmail") << "#!/bin/sh\n(echo \"$@\"; cat) > \"$0.got\"\n";
+    run("chmod +x sendmail");
+    start({"--sendmail", folder.path / "sendmail"});
+    const TestUser ann = sign_up(call, "Ann");
+    EXPECT_EQ(call("password_reset.php", kVersionField + tagged("email", ann.email)),
+              "<error>0</error>");
+    EXPECT_THAT(run("cat sendmail.got"), HasSubstr("-t -i\nTo: ann@example.org\nSubject: "));
+}
+
+TEST_F(ProgramTest, ServesTls) {
+    run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test"
+        " -addext subjectAltName=IP:127.0.0.1 -keyout key -out cert 2>&1");
+    start({"--cert", folder.path / "cert", "--key", folder.path / "key"});
+    const std::string page = "://127.0.0.1:" + std::to_string(port) + "/privacy";
+    EXPECT_THAT(run("curl -s --noproxy '*' --cacert cert https" + page), HasSubstr("<h1>Privacy"));
+    EXPECT_THAT(run("curl -s --noproxy '*' http" + page), Not(HasSubstr("<h1>")));
+}
+
+TEST_F(ProgramTest, SaysWhatIsWrongWithItsArguments) {
+    start();
+    const std::string junk = folder.path / "junk";
+    const std::string newer = folder.path / "newer";
+    run("echo junk > junk; mkdir newer");
+    Database(newer + "/tresk.db").run("PRAGMA user_version = 999");
+    const struct {
+        std::vector<std::string> arguments;
+        int exit_code;
+        const char* says;
+    } cases[]{
+        {{"--help"}, 0, "Usage: tresk-service"},
+        {{}, 2, "--data is missing"},
+        {{"--data"}, 2, "--data needs a value"},
+        {{"--date", data}, 2, "unknown option --date"},
+        {{"--data", data, "--port", "70000"}, 2, "no such port"},
+        {{"--data", data, "--cert", junk}, 2, "go together"},
+        {{"--data", data, "--port", std::to_string(port)}, 1, "cannot listen"},
+        {{"--data", data, "--port", "0", "--cert", junk, "--key", junk + "?"}, 1, "cannot read"},
+        {{"--data", data, "--port", "0", "--cert", junk, "--key", junk}, 1, "cannot start TLS"},
+        {{"--data", junk, "--port", "0"}, 1, "junk"},
+        {{"--data", newer, "--port", "0"}, 1, "newer version"},
+    };
+    for (const auto& [arguments, exit_code, says] : cases) {
+        ServiceProcess refused(arguments);
+        ASSERT_EQ(refused.port(), 0) << says;
+        EXPECT_EQ(refused.stop(0), exit_code) << says;
+        EXPECT_THAT(refused.output(), HasSubstr(says));
+    }
+}
+
+}  // namespace
+}  // namespace tresk::service

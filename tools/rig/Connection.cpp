@@ -1,0 +1,71 @@
+#include "rig/Connection.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "core/Common.h"
+
+namespace tresk {
+namespace {
+
+std::string_view after(std::string_view head, std::string_view label, char end) {
+    head.remove_prefix(std::min(head.find(label), head.size() - label.size()) + label.size());
+    return head.substr(0, head.find(end));
+}
+
+}  // namespace
+
+Connection::Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(socket_);
+        throw std::runtime_error("cannot connect to port " + std::to_string(port));
+    }
+}
+
+Connection::~Connection() {
+    close(socket_);
+}
+
+service::Answer Connection::get(std::string_view target) {
+    ask(target);
+    while (true) {
+        if (auto answer = receive()) return std::move(*answer);
+    }
+}
+
+void Connection::ask(std::string_view target) {
+    const std::string text = "GET " + std::string(target) + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    if (send(socket_, text.data(), text.size(), MSG_NOSIGNAL) != std::ssize(text)) {
+        throw std::runtime_error("the connection broke while sending");
+    }
+}
+
+std::optional<service::Answer> Connection::receive() {
+    std::array<char, 4096> buffer;
+    const auto count = recv(socket_, buffer.data(), buffer.size(), 0);
+    if (count <= 0) throw std::runtime_error("the connection broke while receiving");
+    received_.append(buffer.data(), count);
+
+    constexpr std::string_view kEndOfHead = "\r\n\r\n";
+    const std::size_t head_size = received_.find(kEndOfHead);
+    if (head_size == std::string::npos) return std::nullopt;
+    const std::string_view head(received_.data(), head_size);
+    const std::size_t body_start = head_size + kEndOfHead.size();
+    const int length = Common::parse_int(after(head, "Content-Length: ", '\r')).value_or(0);
+    if (received_.size() < body_start + length) return std::nullopt;
+
+    service::Answer answer{.status = Common::parse_int(after(head, " ", ' ')).value_or(0),
+                           .content_type = std::string(after(head, "Content-Type: ", '\r')),
+                           .body = received_.substr(body_start)};
+    received_.clear();
+    return answer;
+}
+
+}  // namespace tresk

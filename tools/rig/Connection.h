@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "service/Request.h"
+
+namespace tresk {
+
+// A kept-alive HTTP connection to a port of this machine. Throws when it breaks.
+class Connection {
+  public:
+    explicit Connection(int port);
+    ~Connection();
+
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    service::Answer get(std::string_view target);
+
+    // The two halves of `get`, for callers that wait on many sockets at once.
+    void ask(std::string_view target);
+    // Reads once; nothing while the answer is not whole.
+    std::optional<service::Answer> receive();
+    int socket() const { return socket_; }
+
+  private:
+    int socket_;
+    std::string received_;
+};
+
+}  // namespace tresk

@@ -1,6 +1,7 @@
 #include "service/http/Listener.h"
 
 #include <netdb.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,6 +22,13 @@ int local_port(int socket) {
 }
 
 }  // namespace
+
+void raise_socket_limit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 Listener::Listener(const std::string& host, int port) {
     const std::string failure = "cannot listen on " + host + " port " + std::to_string(port) + ": ";

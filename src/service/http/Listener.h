@@ -4,6 +4,9 @@
 
 namespace tresk::service {
 
+// Every player holds a connection, and the usual limit of 1,024 files is soon reached.
+void raise_socket_limit();
+
 // A listening socket. It comes before the service, which has to know its own address.
 class Listener {
   public:

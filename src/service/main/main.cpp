@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -34,14 +33,6 @@ std::string own_url(const CommandLine& line, int port) {
            (ipv6 ? "[" + line.host + "]" : line.host) + ":" + std::to_string(port) + "/";
 }
 
-// Every player holds a connection, and the usual limit of 1,024 files is soon reached.
-void raise_file_limit() {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 // Must come before the first thread, so that all of them leave these signals to `sigwait`.
 sigset_t block_stop_signals() {
     sigset_t signals;
@@ -55,7 +46,7 @@ sigset_t block_stop_signals() {
 void serve(const CommandLine& line) {
     const sigset_t stop_signals = block_stop_signals();
     std::signal(SIGPIPE, SIG_IGN);
-    raise_file_limit();
+    raise_socket_limit();
     umask(S_IRWXG | S_IRWXO);
 
     const std::optional<Tls> tls = read_tls(line);

@@ -1,0 +1,169 @@
+// Loads the real tresk-service, over loopback, with the polls of 1,000 games.
+// The games stay at their first deal: this measures polling, not moves.
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <future>
+#include <span>
+
+#include "core/Common.h"
+#include "load/Crowd.h"
+#include "load/EmptyServer.h"
+#include "rig/ServiceProcess.h"
+#include "rig/ServiceRig.h"
+#include "rig/TemporaryFolder.h"
+
+namespace tresk {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Common::tagged;
+
+constexpr int kGames = 1000;
+constexpr int kRounds = 5;
+constexpr Seconds kRound = 2s;
+constexpr Seconds kRealPause = 450ms;
+constexpr Seconds kRealSpan = 15s;
+
+service::Time no_time() {
+    return {};
+}
+
+// In process and with token password hashes; over the network it would take minutes.
+std::vector<int> sign_up_players(ServiceRig& rig, int games) {
+    std::vector<int> ids;
+    for (int i = 0; i < 3 * games; ++i) ids.push_back(rig.sign_up("P" + std::to_string(i)).id);
+    return ids;
+}
+
+std::vector<Polls> start_games(const Caller& call, const std::string& salt,
+                               const std::vector<int>& user_ids) {
+    std::vector<Polls> players;
+    for (std::size_t host = 0; host < user_ids.size(); host += 3) {
+        const std::string room = call("new_game.php", new_game_fields(user_ids[host]));
+        const int game_id = Common::get_xml_int(room, "game_id");
+        for (const int id : std::span(user_ids).subspan(host, 3)) {
+            call("join_game.php", join_game_fields(id, Common::get_xml_data(room, "game_code")));
+            const std::string seat = tagged("g", game_id) + tagged("u", id);
+            players.push_back({signed_target(salt, "m_check_in.php", seat + "<m>0</m>"),
+                               signed_target(salt, "second_pulse.php", seat)});
+        }
+        call("start_game.php", tagged("game_id", game_id));
+    }
+    return players;
+}
+
+long process_figure(pid_t id, const char* file, std::string_view label) {
+    std::ifstream figures("/proc/" + std::to_string(id) + "/" + file);
+    for (std::string word; figures >> word;) {
+        if (long figure = 0; word == label && figures >> figure) return figure;
+    }
+    return -1;
+}
+
+template <typename Value>
+Value percentile(std::vector<Value> values, double percent) {
+    std::ranges::sort(values);
+    return values.at(static_cast<std::size_t>((values.size() - 1) * percent / 100));
+}
+
+double top_rate(Crowd& crowd) {
+    const auto start = Clock::now();
+    const std::size_t answers = crowd.poll(0s, kRound).size();
+    return answers / Seconds(Clock::now() - start).count();
+}
+
+void measure_top_rate(Crowd& crowd, const std::vector<Polls>& players, pid_t service) {
+    const EmptyServer empty_server;
+    Crowd idlers(empty_server.port(), players);
+    const long written = process_figure(service, "io", "write_bytes:");
+    std::vector<double> ours, empty;
+    // In turns, so that a busy machine slows both alike.
+    for (int round = 0; round < kRounds; ++round) {
+        ours.push_back(top_rate(crowd));
+        empty.push_back(top_rate(idlers));
+    }
+    std::printf("Flat out: %.0f check-ins/s, %.0f%% of an empty handler's %.0f/s (goal: 50%%)\n",
+                percentile(ours, 50), 100 * percentile(ours, 50) / percentile(empty, 50),
+                percentile(empty, 50));
+    std::printf("Written to disk meanwhile: %ld bytes\n",
+                process_figure(service, "io", "write_bytes:") - written);
+    std::printf("Peak memory before any password: %ld MB (goal: 250)\n",
+                process_figure(service, "status", "VmHWM:") / 1024);
+}
+
+int log_in_until(Clock::time_point end, int port, const std::string& salt, const char* name) {
+    Connection connection(port);
+    const Caller call = [&](std::string_view endpoint, const std::string& fields) {
+        return connection.get(signed_target(salt, endpoint, fields)).body;
+    };
+    const TestUser user = sign_up(call, name);
+    int logins = 0;
+    for (; Clock::now() < end; ++logins) {
+        const std::string answer = call("login.php", login_fields(user.email, user.password));
+        if (Common::get_xml_int(answer, "error") != 0) throw std::runtime_error("a log-in failed");
+    }
+    return logins;
+}
+
+void measure_waits(Crowd& crowd, int port, const std::string& salt) {
+    const auto end = Clock::now() + duration_cast<Clock::duration>(kRealSpan);
+    std::vector<std::future<int>> visitors;
+    for (const char* name : {"Ann", "Bob", "Cy", "Dee"}) {
+        visitors.push_back(std::async(std::launch::async, log_in_until, end, port, salt, name));
+    }
+    const std::vector<Seconds> waits = crowd.poll(kRealPause, kRealSpan);
+    int logins = 0;
+    for (auto& visitor : visitors) logins += visitor.get();
+    const auto milliseconds = [&](double percent) { return percentile(waits, percent) / 1ms; };
+    std::printf(
+        "At the apps' pace (%.0f polls/s, %.0f log-ins/s): median %.1f ms, p99 %.1f ms (goal: 50),"
+        " longest %.1f ms\n",
+        waits.size() / kRealSpan.count(), logins / kRealSpan.count(), milliseconds(50),
+        milliseconds(99), milliseconds(100));
+}
+
+void measure_over_loopback() {
+    const TemporaryFolder data;
+    std::vector<int> user_ids;
+    {
+        ServiceRig rig(no_time, 1, data.path / "tresk.db");
+        user_ids = sign_up_players(rig, kGames);
+    }
+    const ServiceProcess service({"--data", data.path, "--port", "0"});
+    const std::string salt = load_settings(std::getenv).salt;
+    Connection lobby(service.port());
+    const Caller call = [&](std::string_view endpoint, const std::string& fields) {
+        return lobby.get(signed_target(salt, endpoint, fields)).body;
+    };
+    const std::vector<Polls> players = start_games(call, salt, user_ids);
+    Crowd crowd(service.port(), players);
+    std::printf("%d games on %zu connections\n", kGames, players.size());
+    measure_top_rate(crowd, players, service.id());
+    measure_waits(crowd, service.port(), salt);
+}
+
+void measure_check_in_cost(int games) {
+    constexpr int kCheckIns = 300'000;
+    ServiceRig rig(no_time);
+    const std::vector<Polls> players = start_games(std::bind_front(&ServiceRig::call, &rig),
+                                                   rig.settings.salt, sign_up_players(rig, games));
+    const auto start = Clock::now();
+    for (int i = 0; i < kCheckIns; ++i) rig.get(players[i % players.size()].check_in);
+    std::printf("One check-in without the network, among %d games: %.2f microseconds\n", games,
+                Seconds(Clock::now() - start) / 1us / kCheckIns);
+}
+
+}  // namespace
+}  // namespace tresk
+
+int main() try {
+    tresk::service::raise_socket_limit();
+    tresk::measure_over_loopback();
+    for (const int games : {10, tresk::kGames}) tresk::measure_check_in_cost(games);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "tresk-load: %s\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -78,14 +78,18 @@ bool close_first_open(std::initializer_list<Node*> popups) {
     return false;
 }
 
-void show_notice(Scene& scene, std::string_view text) {
-    if (Node* earlier = scene.canvas().find("Notice")) earlier->destroy();
-    Node& notice = add_panel(scene.canvas(), "Notice", {{}, {480, 90}}).anchor(kBottom, {0, 190});
+Node& add_notice(Node& canvas, std::string_view text) {
+    if (Node* earlier = canvas.find("Notice")) earlier->destroy();
+    Node& notice = add_panel(canvas, "Notice", {{}, {480, 90}}).anchor(kBottom, {0, 190});
     notice.layer = Layer::Notice;
     notice.blocks_taps = false;
     notice.shape->border = theme::kPrimary;
     add_paragraph(notice, "Text", {}, text, {.size = 22}).stretch(14);
-    scene.start(remove_later(notice));
+    return notice;
+}
+
+void show_notice(Scene& scene, std::string_view text) {
+    scene.start(remove_later(add_notice(scene.canvas(), text)));
 }
 
 }  // namespace tresk

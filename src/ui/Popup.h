@@ -38,5 +38,7 @@ bool close_first_open(std::initializer_list<Node*> popups);
 
 // One line that floats over the scene for a few seconds and takes no taps.
 void show_notice(Scene& scene, std::string_view text);
+// The same, in place of an earlier one, but it stays until it is destroyed.
+Node& add_notice(Node& canvas, std::string_view text);
 
 }  // namespace tresk

@@ -1,0 +1,45 @@
+#include "platform/qt/Speaker.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <utility>
+
+namespace tresk {
+namespace {
+
+constexpr std::pair<Sound, const char*> kSoundFiles[] = {
+    {Sound::Button, "button"},
+    {Sound::Tap, "tap"},
+    {Sound::Shuffle, "shuffle"},
+    {Sound::Deal1, "deal1"},
+    {Sound::Deal2, "deal2"},
+    {Sound::Deal3, "deal3"},
+    {Sound::Deal4, "deal4"},
+    {Sound::Throw1, "throw1"},
+    {Sound::Throw2, "throw2"},
+    {Sound::Throw3, "throw3"},
+    {Sound::Throw4, "throw4"},
+    {Sound::Trick, "trick"},
+    {Sound::YourTurn, "your-turn"},
+    {Sound::Clock, "clock"},
+    {Sound::Chat1, "chat1"},
+    {Sound::Chat2, "chat2"},
+    {Sound::Congratulations, "congratulations"},
+    {Sound::Win, "win"},
+    {Sound::Lose, "lose"},
+};
+
+}  // namespace
+
+void Speaker::load() {
+    if (QMediaDevices::defaultAudioOutput().isNull()) return;
+    for (const auto& [sound, name] : kSoundFiles) {
+        effects_[sound].setSource(QUrl(QString("qrc:/sounds/%1.wav").arg(name)));
+    }
+}
+
+void Speaker::play(Sound sound) {
+    if (const auto effect = effects_.find(sound); effect != effects_.end()) effect->second.play();
+}
+
+}  // namespace tresk

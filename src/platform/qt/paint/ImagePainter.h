@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QCache>
+#include <QPainter>
+#include <QPixmap>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/Widgets.h"
+
+namespace tresk {
+
+// The SVG document of a piece of art; empty for an unknown name.
+using ArtSource = std::function<std::string(std::string_view name)>;
+
+// Draft stretches a picture that is at hand in a similar size, rather than render it anew for
+// every step of a card's flight or of a window's resizing.
+enum class Quality { Draft, Exact };
+
+// Paints pictures from pixmaps of exactly their size, which is several times quicker than scaling.
+class ImagePainter {
+  public:
+    explicit ImagePainter(ArtSource art) : art_(std::move(art)) {}
+
+    // `box` is in the screen's own pixels. Returns the quality that was reached.
+    Quality paint(QPainter& painter, const Image& image, const QRect& box, Quality wanted);
+
+  private:
+    struct Key {
+        Image image;  // holds on to a photo, so that its address cannot come to mean another
+        QSize size;
+
+        bool operator==(const Key&) const = default;
+        friend std::size_t qHash(const Key& key, std::size_t seed) {
+            const Picture& picture = key.image.picture;
+            return qHashMulti(seed, std::hash<std::string>{}(picture.art), picture.photo.get(),
+                              key.size);
+        }
+    };
+
+    const QPixmap* similar_to(const Key& key);
+    QPixmap render(const Key& key) const;
+    void keep(const Key& key, const QPixmap& pixmap);
+
+    ArtSource art_;
+    QCache<Key, QPixmap> pixmaps_{0};
+};
+
+}  // namespace tresk

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "screenshots/Camera.h"
+
+namespace tresk {
+
+// Each of these drives an app through one area's screens, and is listed in main.cpp.
+
+void kit_shots(Camera& camera);
+
+}  // namespace tresk

@@ -22,8 +22,8 @@ constexpr float kRowHeight = 100;
 
 MeldSQC::MeldSQC(Scene& scene, Objects objects) : scene_(scene), objects_(objects) {
     const TableLook look = stored_table_look(scene.prefs());
-    single_deck_cards_ = add_deck_table(objects.DeckArea, false, look);
-    double_deck_cards_ = add_deck_table(objects.DeckArea, true, look);
+    SingleDeckCards = add_deck_table(objects.DeckArea, false, look);
+    DoubleDeckCards = add_deck_table(objects.DeckArea, true, look);
 }
 
 void MeldSQC::Start() {
@@ -53,7 +53,7 @@ void MeldSQC::get_high_hand() {
 void MeldSQC::tally_melds() {
     if (hand_.empty()) return;
     const PlayerMeldClass melds = MeldTallyClass::actual_melds(hand_, trump_, kRules.double_deck);
-    for (const PlayingCard card : melds.meldcards) double_deck_cards_[card.id].RaiseUp();
+    for (const PlayingCard card : melds.meldcards) DoubleDeckCards[card.id].RaiseUp();
     objects_.MeldResults.text->text = std::to_string(melds.points) + " meld points...";
 }
 
@@ -61,8 +61,8 @@ void MeldSQC::Reset() {
     deck_ = full_deck(kRules.double_deck);
     objects_.MeldResults.text->text.clear();
     objects_.CardList.input->text.clear();
-    for (const Card& card : single_deck_cards_) card.node().active = false;
-    for (Card& card : double_deck_cards_) {
+    for (const Card& card : SingleDeckCards) card.node().active = false;
+    for (Card& card : DoubleDeckCards) {
         const float offset = kStackStep * card.card().id;
         card.node().move_into(objects_.DeckArea);
         card.node().set_local_position({-offset, offset}).z = -offset;
@@ -73,7 +73,7 @@ void MeldSQC::Reset() {
 
 void MeldSQC::show_hand() {
     for (int i = 0; i < std::ssize(hand_); ++i) {
-        Card& card = double_deck_cards_[hand_[i].id];
+        Card& card = DoubleDeckCards[hand_[i].id];
         const bool first_row = i < kCardsInFirstRow;
         const float x = kRowLeft + kCardStep * (i % kCardsInFirstRow);
         card.node().move_into(objects_.HandArea);

@@ -33,8 +33,8 @@ class MeldSQC : public Behaviour {
 
     Scene& scene_;
     Objects objects_;
-    std::vector<Card> single_deck_cards_;
-    std::vector<Card> double_deck_cards_;
+    std::vector<Card> SingleDeckCards;
+    std::vector<Card> DoubleDeckCards;
     CardList deck_;
     CardList hand_;
     Trump trump_;

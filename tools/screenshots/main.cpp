@@ -14,6 +14,7 @@ struct Area {
 constexpr Area kAreas[] = {
     {"art", [](Camera& camera) { camera.shoot_art(); }},
     {"kit", kit_shots},
+    {"meld-bench", meld_bench_shots},
 };
 
 // An area that fails does not keep the others from being shot.

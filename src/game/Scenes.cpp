@@ -1,12 +1,20 @@
 #include "game/Scenes.h"
 
 #include "core/SceneNames.h"
+#include "lobby/CustomTable.h"
+#include "lobby/Menu.h"
+#include "offline/Opponents.h"
+#include "profile/options.h"
 #include "ui/MeldSQCScene.h"
 
 namespace tresk {
 
 SceneCatalog all_scenes() {
     SceneCatalog catalog;
+    catalog.emplace(scenes::kMenu, controlled_by<Menu>());
+    catalog.emplace(scenes::kOpponents, controlled_by<Opponents>());
+    catalog.emplace(scenes::kOptions, controlled_by<options>());
+    catalog.emplace(scenes::kCustomTable, controlled_by<CustomTable>());
     catalog.emplace(scenes::kMeldBench, build_meld_bench);
     return catalog;
 }

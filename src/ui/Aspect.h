@@ -13,7 +13,9 @@ using AspectLayouts = std::array<Layout, 4>;
 // Remembers the aspect of a screen's last layout.
 class AspectWatch {
   public:
-    explicit AspectWatch(Scene& scene) : scene_(scene) {}
+    // Each layout writes its class to the debug log; the screens name the thinnest differently.
+    explicit AspectWatch(Scene& scene, std::string_view thin_name = "Super thin...")
+        : scene_(scene), names_{thin_name, "Normal Verticle", "Middle", "Horzontal"} {}
 
     // True until the first layout, and again whenever the window has another shape.
     bool changed() const { return aspect != scene_.aspect(); }
@@ -28,6 +30,7 @@ class AspectWatch {
     std::size_t take_class();
 
     Scene& scene_;
+    AspectLayouts<std::string_view> names_;
     float aspect = 0;
 };
 

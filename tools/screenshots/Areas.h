@@ -7,6 +7,7 @@ namespace tresk {
 // Each of these drives an app through one area's screens, and is listed in main.cpp.
 
 void kit_shots(Camera& camera);
+void menu_shots(Camera& camera);
 void meld_bench_shots(Camera& camera);
 
 }  // namespace tresk

@@ -14,6 +14,7 @@ struct Area {
 constexpr Area kAreas[] = {
     {"art", [](Camera& camera) { camera.shoot_art(); }},
     {"kit", kit_shots},
+    {"menu", menu_shots},
     {"meld-bench", meld_bench_shots},
 };
 

@@ -24,12 +24,11 @@ struct Scaled {
 constexpr Vec2 kItem{230, 48};
 
 // clang-format off
-constexpr std::array<Part, 14> kPageParts{{
+constexpr std::array<Part, 13> kPageParts{{
     // These follow the window's width.
-    {"TopMenuBG",    {{{{0, 212}, {0, 210}},     {{0, 240}, {0, 180}},      {{0, 195}, {0, 240}}}}},
-    {"MidMenuBG",    {{{{0, 20}, {0, 220}},      {{0, 40}, {0, 220}},       {{0, -10}, {0, 200}}}}},
-    {"MidMenu2BG",   {{{{0, -170}, {0, 160}},    {{0, -150}, {0, 160}},     {{0, -164}, {0, 125}}}}},
-    {"BottomMenuBG", {{{{0, -298}, {0, 100}},    {{0, -276}, {0, 100}},     {{0, -276}, {0, 100}}}}},
+    {"MidMenuBG",    {{{{0, 18}, {0, 220}},      {{0, 38}, {0, 220}},       {{0, -1}, {0, 200}} }}},
+    {"MidMenu2BG",   {{{{0, -168}, {0, 152}},    {{0, -148}, {0, 151}},     {{0, -162}, {0, 121}}}}},
+    {"BottomMenuBG", {{{{0, -294}, {0, 100}},    {{0, -273}, {0, 100}},     {{0, -272}, {0, 100}}}}},
     {"line2",        {{{{0, -92.5f}, {0, 1}},    {{0, -72.5f}, {0, 1}},     {{0, -101}, {0, 1}}}}},
     {"line3",        {{{{0, -244}, {0, 1}},      {{0, -223}, {0, 1}},       {{0, -222}, {0, 1}}}}},
 
@@ -80,7 +79,6 @@ Node& add_page(Scene& scene) {
     const auto add_band = [&](std::string name, Color top, Color bottom = {}) {
         add_shape(page, std::move(name), {}, {.fill = top, .fill_bottom = bottom}).stretch_across();
     };
-    add_band("TopMenuBG", kShade.faded(0.01f), kShade.faded(0.02f));
     add_band("MidMenuBG", kShade.faded(0.01f), kShade.faded(0.22f));
     add_band("MidMenu2BG", kShade.faded(0.36f));
     add_band("BottomMenuBG", kShade.faded(0.22f), kShade.faded(0.01f));

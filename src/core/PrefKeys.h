@@ -35,6 +35,7 @@ constexpr std::string_view kFriendsTab = "FT";
 
 // Offline game, records and prompts
 constexpr std::string_view kCurrentGame = "current_game";
+constexpr std::string_view kDamagedGame = "damaged_game";
 constexpr std::string_view kGameStats = "game_stats";
 constexpr std::string_view kWinCount = "WinCount";
 constexpr std::string_view kRatingAsked = "RatingAsked";

@@ -4,6 +4,7 @@
 #include "lobby/CustomTable.h"
 #include "lobby/Menu.h"
 #include "offline/Opponents.h"
+#include "offline/maingame.h"
 #include "profile/options.h"
 #include "ui/MeldSQCScene.h"
 
@@ -13,6 +14,7 @@ SceneCatalog all_scenes() {
     SceneCatalog catalog;
     catalog.emplace(scenes::kMenu, controlled_by<Menu>());
     catalog.emplace(scenes::kOpponents, controlled_by<Opponents>());
+    catalog.emplace(scenes::kTable, controlled_by<maingame>());
     catalog.emplace(scenes::kOptions, controlled_by<options>());
     catalog.emplace(scenes::kCustomTable, controlled_by<CustomTable>());
     catalog.emplace(scenes::kMeldBench, build_meld_bench);

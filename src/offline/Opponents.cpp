@@ -1,10 +1,10 @@
 #include "offline/Opponents.h"
 
 #include "core/Account.h"
-#include "core/Common.h"
 #include "core/PrefKeys.h"
 #include "core/Roster.h"
 #include "core/SceneNames.h"
+#include "offline/SavedGame.h"
 
 namespace tresk {
 
@@ -31,8 +31,7 @@ void Opponents::OnButton(int clickedCharacter) {
 void Opponents::Continue() {
     sounds_.button();
     const auto name = [&](int choice) { return kRoster.at(selected_opponents.at(choice)).name; };
-    scene_.prefs().set_string(pref::kCurrentGame, Common::tagged("opponent1", name(0)) + "\n" +
-                                                      Common::tagged("opponent2", name(1)) + "\n");
+    scene_.prefs().set_string(pref::kCurrentGame, opponents_only_text(name(0), name(1)));
     scene_.load(scenes::kTable);
 }
 

@@ -16,7 +16,7 @@ class MenuTest : public testing::Test {
     static SceneCatalog menu_among_blanks() {
         SceneCatalog catalog = all_scenes();
         for (const auto name :
-             {scenes::kTable, scenes::kStats, scenes::kInbox, scenes::kHowToPlay, scenes::kProfile,
+             {scenes::kStats, scenes::kInbox, scenes::kHowToPlay, scenes::kProfile,
               scenes::kSelectTable, scenes::kPregameWaitingRoom}) {
             catalog[std::string(name)] = [](Scene&) { return std::make_unique<Behaviour>(); };
         }

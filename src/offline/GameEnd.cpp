@@ -1,0 +1,83 @@
+#include "offline/GameEnd.h"
+
+#include "core/PrefKeys.h"
+
+namespace tresk {
+namespace {
+
+constexpr int kWinsBeforeRating = 5;
+
+std::string_view winning_words(const TableView& view, GameResult result) {
+    const int long_form_seat = result.by_bidder_rule ? 2 : kUserSeat;
+    return !view.online() && result.winner == long_form_seat ? " won the game." : " won.";
+}
+
+}  // namespace
+
+GameResult announce_winner(TableView& view) {
+    view.state = kGameOver;
+    const GameResult result = game_result(view.table);
+    if (result.winner == 0) {
+        view.direct("It's a tie...");
+        view.log.log_info(kUserSeat, view.objects.seat(kUserSeat).Avatar->image->picture,
+                          "Game ended as a tie.");
+    } else {
+        view.direct(result.winner == kUserSeat ? "YOU WIN!!!"
+                                               : view.get_log_name(result.winner) + " wins...");
+        view.log_info(result.winner, winning_words(view, result));
+    }
+    return result;
+}
+
+bool count_win_and_ask_rating(Preferences& prefs) {
+    const int wins = prefs.get_int(pref::kWinCount) + 1;
+    prefs.set_int(pref::kWinCount, wins);
+    if (wins < kWinsBeforeRating || prefs.has(pref::kRatingAsked)) return false;
+    prefs.set_int(pref::kRatingAsked, 1);
+    return true;
+}
+
+Node& add_ending_panel(Node& canvas, std::string name, std::string_view title,
+                       const std::vector<std::pair<std::string_view, Action>>& choices) {
+    Node& panel = add_panel(canvas, std::move(name), {{0, -30}, {420, 0}});
+    panel.active = false;
+    panel.layer = Layer::Popup;
+    panel.pivot = kBottom;
+    panel.list = VerticalList{.spacing = 12, .padding = 22};
+    add_label(panel, "Title", {{}, {380, 52}}, title, kTitleLook);
+    for (auto choice = choices.rbegin(); choice != choices.rend(); ++choice) {
+        add_button(panel, "Choice", {{}, {340, 66}}, choice->first, choice->second,
+                   choice == choices.rbegin() ? ButtonStyle::Primary : ButtonStyle::Secondary);
+    }
+    return panel;
+}
+
+void AdvertBreak::RequestInterstitial() {
+    const Device& device = scene_.device();
+    device.adverts.load(device.settings.advert_unit, scene_.callback<bool>([this](bool loaded) {
+        if (loaded) scene_.log("Interstitial ad loaded");
+    }));
+}
+
+void AdvertBreak::show_after_game() {
+    if (!leaving_) scene_.start(show_ad(2));
+}
+
+void AdvertBreak::show_and_leave() {
+    if (!std::exchange(leaving_, true)) scene_.start(show_ad(0.25));
+}
+
+Routine AdvertBreak::show_ad(double pause) {
+    co_await wait(pause);
+    scene_.log("Show Ad called");
+    Adverts& adverts = scene_.device().adverts;
+    if (adverts.can_show()) {
+        adverts.show(scene_.callback<>([this] { HandleOnAdFullScreenContentClosed(); }));
+        scene_.log("Ad shown");
+        co_return;
+    }
+    co_await wait(0.25);
+    HandleOnAdFullScreenContentClosed();
+}
+
+}  // namespace tresk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "table/TableView.h"
+
+namespace tresk {
+
+// Lays the table out for the window's shape and the size of the user's hand.
+void size_objects(TableView& view);
+
+// Puts the undealt deck beside the dealer.
+void place_deck(TableView& view, int dealer);
+
+// Makes room for a claim of the remaining tricks.
+void move_directions_up(TableView& view);
+void place_directions(TableView& view, float y, float sub_y);
+
+}  // namespace tresk

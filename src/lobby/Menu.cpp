@@ -5,7 +5,7 @@
 #include "core/Common.h"
 #include "core/HouseRules.h"
 #include "core/SceneNames.h"
-#include "core/ServiceClient.h"
+#include "profile/Social.h"
 
 namespace tresk {
 namespace {
@@ -44,10 +44,7 @@ void Menu::check_logged_in() {
 }
 
 Routine Menu::Get_User_Info(int user_id) {
-    using Common::tagged;
-    auto request =
-        send_request(scene_, "get_user_info.php",
-                     tagged("v", Common::Get_Version()) + tagged("u", user_id) + tagged("s", 1));
+    auto request = request_user_info(scene_, user_id, UserInfoFor::Menu);
     const Answer answer = co_await request;
     if (answer.status() != 0) co_return;
 
@@ -58,7 +55,7 @@ Routine Menu::Get_User_Info(int user_id) {
     account_.set_avatar_id(answer.number("avatar_id"));
     header_.show_stored();
     // Whoever is here has left any online game, also one that ended in a crash.
-    send_and_forget(scene_, "send_i_quit.php", tagged("user_id", user_id));
+    send_and_forget(scene_, "send_i_quit.php", Common::tagged("user_id", user_id));
 }
 
 bool Menu::resume_game() const {

@@ -15,6 +15,7 @@ constexpr Area kAreas[] = {
     {"art", [](Camera& camera) { camera.shoot_art(); }},
     {"kit", kit_shots},
     {"menu", menu_shots},
+    {"table", table_shots},
     {"meld-bench", meld_bench_shots},
 };
 

@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Common.h"
+#include "sim/OfflineSim.h"
+
+namespace tresk {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: tresk-sim offline --games N --seed S [--interrupt] [--checkpoints FILE]\n";
+
+// Each option is taken once; what is left over is a mistake.
+class Arguments {
+  public:
+    explicit Arguments(std::vector<std::string> words) : words_(std::move(words)) {}
+
+    bool flag(std::string_view name) { return std::erase(words_, name) > 0; }
+
+    std::optional<std::string> text(std::string_view name) {
+        const auto option = std::ranges::find(words_, name);
+        if (option == words_.end()) return std::nullopt;
+        if (option + 1 == words_.end()) throw std::invalid_argument(*option + " needs a value");
+        std::string value = *(option + 1);
+        words_.erase(option, option + 2);
+        return value;
+    }
+
+    int number(std::string_view name, int fallback) {
+        const auto given = text(name);
+        const auto value = given ? Common::parse_int(*given) : fallback;
+        if (value < 0) throw std::invalid_argument(std::string(name) + " needs a number");
+        return value.value_or(fallback);
+    }
+
+    void finish() const {
+        if (!words_.empty()) throw std::invalid_argument("unknown argument " + words_.front());
+    }
+
+  private:
+    std::vector<std::string> words_;
+};
+
+bool offline(Arguments& arguments) {
+    OfflineSimOptions options;
+    options.games = arguments.number("--games", 1);
+    options.seed = arguments.number("--seed", 1);
+    options.interrupt = arguments.flag("--interrupt");
+    const auto path = arguments.text("--checkpoints");
+    arguments.finish();
+    std::ofstream file;
+    if (path) {
+        file.open(*path);
+        if (!file) throw std::invalid_argument("cannot write " + *path);
+        options.checkpoints = &file;
+    }
+    return simulate_offline(options, std::cout);
+}
+
+bool run(Arguments arguments) {
+    if (arguments.flag("offline")) return offline(arguments);
+    throw std::invalid_argument("which table?");
+}
+
+}  // namespace
+}  // namespace tresk
+
+int main(int argc, char** argv) {
+    try {
+        return tresk::run(tresk::Arguments({argv + 1, argv + argc})) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::invalid_argument& mistake) {
+        std::cerr << "tresk-sim: " << mistake.what() << '\n' << tresk::kUsage;
+        return 2;
+    }
+}

@@ -1,0 +1,103 @@
+#include "lobby/TableWaitingRoom.h"
+
+#include "core/Common.h"
+#include "core/SceneNames.h"
+#include "lobby/Status.h"
+
+namespace tresk {
+namespace {
+
+using Common::tagged;
+
+constexpr int kDefaultTable = 3;
+constexpr int kStillWaiting = 1;
+constexpr int kGameFormed = 2;
+constexpr double kPauseBeforeStore = 0.75;
+
+}  // namespace
+
+TableWaitingRoom::TableWaitingRoom(Scene& scene)
+    : scene_(scene),
+      account_(scene.prefs(), scene.device().secrets),
+      sounds_(scene, Sounds::OnWhen::NotZero),
+      aspect_(scene),
+      panel_(scene, "Waiting Room",
+             {.try_again = [this] { scene_.load(scenes::kTableWaitingRoom); },
+              .leave_caption = "Tables",
+              .leave = [this] { scene_.load(scenes::kSelectTable); }}),
+      loop_(scene, panel_, {.period = 2, .polling_interval = 0.5f, .slow_polling_interval = 1}),
+      player_panel_(scene, sounds_,
+                    {.friend_button = true, .block_button = true, .closes_itself = true}) {
+    build_scene();
+}
+
+void TableWaitingRoom::Start() {
+    scene_.device().shell.keep_awake();
+    size_objects();
+    const auto session_key = account_.session_key();
+    if (!account_.user_id() || !session_key) return scene_.load(scenes::kLogin);
+    user_id = *account_.user_id();
+    player_panel_.load(Relation::Friend);
+    player_panel_.load(Relation::Blocked);
+    scene_.start(Enter_Table(*session_key));
+}
+
+void TableWaitingRoom::Update() {
+    if (aspect_.changed()) size_objects();
+    if (scene_.back_pressed() && !menu_->is_open() && !player_panel_.close()) {
+        scene_.load(scenes::kSelectTable);
+    }
+}
+
+Routine TableWaitingRoom::Enter_Table(std::string session_key) {
+    const int table_id = scene_.prefs().get_int(pref::kPublicTableId, kDefaultTable);
+    auto request =
+        send_request(scene_, "enter_table.php",
+                     tagged("version", Common::Get_Version()) + tagged("tb_id", table_id) +
+                         tagged("user_id", user_id) + tagged("sk", session_key));
+    const Answer answer = co_await request;
+    if (answer.failed) {
+        panel_.show_error(kCouldNotConnect);
+    } else if (status::is_failure(answer.status())) {
+        panel_.show_error(kSomethingWentWrong);
+    } else if (answer.status() == status::kSessionEnded) {
+        account_.log_out();
+        scene_.load(scenes::kLogin);
+    } else if (answer.status() == status::kAppTooOld) {
+        panel_.show_error(kPleaseUpdate);
+        co_await wait(kPauseBeforeStore);
+        scene_.device().shell.open_url(scene_.device().settings.store_url);
+    } else {
+        scene_.start(loop_.Check_In("waiting_check_in.php",
+                                    tagged("t", table_id) + tagged("u", user_id),
+                                    std::bind_front(&TableWaitingRoom::handle_check_in, this)));
+    }
+}
+
+void TableWaitingRoom::handle_check_in(const Answer& answer) {
+    if (answer.number("s") == kStillWaiting) update_players(answer.field("ps"));
+    if (answer.number("s") != kGameFormed) return;
+    Preferences& prefs = scene_.prefs();
+    prefs.set_int(pref::kGameId, answer.number("game_id"));
+    prefs.set_string(pref::kGameCode, "00000");
+    prefs.set_int(pref::kMyPosition, answer.number("pos"));
+    prefs.set_float(pref::kPollingInterval, loop_.polling_interval);
+    scene_.load(scenes::kPregameWaitingRoom);
+}
+
+// An unchanged list is left alone, or its pictures would be downloaded at every poll.
+void TableWaitingRoom::update_players(const std::string& records) {
+    std::string parity = Common::keyed_digest(scene_.device().settings.salt, records);
+    if (parity == list_parity) return;
+    list_parity = std::move(parity);
+    const std::vector<PlayerClass> Players = read_players(records);
+    set_text(*WaitingText, std::to_string(Players.size()) + " players waiting...");
+    display_players(Players);
+}
+
+void TableWaitingRoom::leave_for(std::string_view scene_name) {
+    sounds_.button();
+    scene_.load(scene_name);
+}
+
+}  // namespace tresk

@@ -2,7 +2,11 @@
 
 #include "core/SceneNames.h"
 #include "lobby/CustomTable.h"
+#include "lobby/FriendsWaitingRoom.h"
+#include "lobby/LoginScript.h"
 #include "lobby/Menu.h"
+#include "lobby/SelectTable.h"
+#include "lobby/TableWaitingRoom.h"
 #include "offline/Opponents.h"
 #include "offline/maingame.h"
 #include "profile/options.h"
@@ -16,6 +20,10 @@ SceneCatalog all_scenes() {
     catalog.emplace(scenes::kOpponents, controlled_by<Opponents>());
     catalog.emplace(scenes::kTable, controlled_by<maingame>());
     catalog.emplace(scenes::kOptions, controlled_by<options>());
+    catalog.emplace(scenes::kLogin, controlled_by<LoginScript>());
+    catalog.emplace(scenes::kSelectTable, controlled_by<SelectTable>());
+    catalog.emplace(scenes::kTableWaitingRoom, controlled_by<TableWaitingRoom>());
+    catalog.emplace(scenes::kPregameWaitingRoom, controlled_by<FriendsWaitingRoom>());
     catalog.emplace(scenes::kCustomTable, controlled_by<CustomTable>());
     catalog.emplace(scenes::kMeldBench, build_meld_bench);
     return catalog;

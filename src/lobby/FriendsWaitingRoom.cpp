@@ -187,7 +187,8 @@ void FriendsWaitingRoom::update_players(const std::string& records) {
 
     PlayButton->active = game_.is_full() && game_.is_host() && game_.friends_match;
     FooterText->active = !PlayButton->active;
-    const auto host = std::ranges::find(game_.Players, kHostSeat, &PlayerClass::server_table_position);
+    const auto host =
+        std::ranges::find(game_.Players, kHostSeat, &PlayerClass::server_table_position);
     if (!game_.is_full()) {
         set_text(*FooterText, kWaitingForPlayers);
     } else if (!game_.friends_match) {
@@ -213,7 +214,8 @@ void FriendsWaitingRoom::Click_Play() {
 Routine FriendsWaitingRoom::StartGame() {
     auto request = send_request(scene_, "start_game.php", tagged("game_id", game_.game_id));
     const Answer answer = co_await request;
-    if (const auto error = start_failure(answer); !error.empty()) co_return panel_.show_error(error);
+    if (const auto error = start_failure(answer); !error.empty())
+        co_return panel_.show_error(error);
     game_started();
 }
 

@@ -57,7 +57,8 @@ void LoginScript::Create_Account_Click() {
     const std::string& name = typed(ui_.DisplayName);
     const std::string& email = typed(ui_.SignupEmailInput);
     const std::string& password = typed(ui_.SignupPasswordInput);
-    if (const auto error = validate_signup(name, email, password, typed(ui_.ConfirmPasswordInput))) {
+    if (const auto error =
+            validate_signup(name, email, password, typed(ui_.ConfirmPasswordInput))) {
         return show_error(*error, ui_.SignupPanel);
     }
     account_.set_player_name(name);  // serves for offline play even if the sign-up fails
@@ -113,7 +114,8 @@ Routine LoginScript::Send_Reset(std::string email) {
 
 // Only the status may be logged: the request holds the password, the answer the session key.
 Task<Answer> LoginScript::ask(std::string_view endpoint, std::string fields) {
-    auto request = send_request(scene_, endpoint, tagged("version", Common::Get_Version()) + fields);
+    auto request =
+        send_request(scene_, endpoint, tagged("version", Common::Get_Version()) + fields);
     ui_.BusyText->active = true;
     Answer answer = co_await request;
     ui_.BusyText->active = false;

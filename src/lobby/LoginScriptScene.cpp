@@ -35,17 +35,21 @@ class Form {
         add_icon(stack(disc, 10), "Icon", {{}, {48, 48}}, icon, color);
     }
     Node& title(std::string name, std::string_view text) {
-        return stack(add_label(panel, std::move(name), {{}, {kInnerWidth - 70, 52}}, text, kTitleLook), 4);
+        return stack(
+            add_label(panel, std::move(name), {{}, {kInnerWidth - 70, 52}}, text, kTitleLook), 4);
     }
     Node& paragraph(std::string name, std::string_view text, float height,
                     TextLook look = {22, theme::kMuted}) {
-        return stack(add_paragraph(panel, std::move(name), {{}, {kInnerWidth, height}}, text, look), 16);
+        return stack(add_paragraph(panel, std::move(name), {{}, {kInnerWidth, height}}, text, look),
+                     16);
     }
     Node& field(std::string name, std::string_view caption, std::string hint,
                 Typing typing = Typing::Shown) {
         stack(add_label(panel, "Caption", {{}, {kInnerWidth - 8, 26}}, caption,
-                        {theme::kSmallSize, theme::kMuted, FontStyle::Bold, kLeft}), 4);
-        Node& field = add_field(panel, std::move(name), {{}, {kInnerWidth, kControlHeight}}, std::move(hint));
+                        {theme::kSmallSize, theme::kMuted, FontStyle::Bold, kLeft}),
+              4);
+        Node& field =
+            add_field(panel, std::move(name), {{}, {kInnerWidth, kControlHeight}}, std::move(hint));
         field.input->password = typing == Typing::Hidden;
         field.input->on_submit = on_submit_;
         return stack(field, 16);
@@ -57,7 +61,8 @@ class Form {
     void button(std::string name, std::string_view caption, Action on_click, ButtonStyle style) {
         const float height = style == ButtonStyle::Link ? 44 : kControlHeight;
         stack(add_button(panel, std::move(name), {{}, {kInnerWidth, height}}, caption,
-                         std::move(on_click), style), 10);
+                         std::move(on_click), style),
+              10);
     }
     void line() { stack(add_line(panel, "Line", {{}, {kInnerWidth, 2}}), 22); }
 
@@ -96,10 +101,12 @@ void LoginScript::build_login_panel() {
     ui_.EmailInput = &form.field("EmailInput", "Email", "you@example.com");
     ui_.PasswordInput = &form.field("PasswordInput", "Password", "Your password", Typing::Hidden);
     form.submit_button("LoginButton", "Log In");
-    form.button("ForgotButton", "Forgot your password?", [this] { show_only(ui_.ForgotPanel); },
-                ButtonStyle::Link);
+    form.button(
+        "ForgotButton", "Forgot your password?", [this] { show_only(ui_.ForgotPanel); },
+        ButtonStyle::Link);
     form.line();
-    form.button("SignupButton", "Create an Account", [this] { Signup_Click(); }, ButtonStyle::Secondary);
+    form.button(
+        "SignupButton", "Create an Account", [this] { Signup_Click(); }, ButtonStyle::Secondary);
     add_close_button(form.panel, [this] { Close_Login(); });
     ui_.LoginPanel = &form.panel;
 }
@@ -134,7 +141,9 @@ void LoginScript::build_reset_panels() {
     Form sent(scene_.canvas(), "ResetConfiration", back_to_login);
     sent.badge("mail", theme::kGreenText);
     sent.title("Title", "Check Your Email");
-    sent.paragraph("Text", "A password is on its way. Log in with it, then choose a new one in your profile.", 100, {});
+    sent.paragraph(
+        "Text", "A password is on its way. Log in with it, then choose a new one in your profile.",
+        100, {});
     sent.submit_button("OkButton", "Back to Log In");
     ui_.ResetConfiration = &sent.panel;
 }

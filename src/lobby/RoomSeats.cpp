@@ -143,7 +143,7 @@ void RoomSeats::Show_Add_Bot(int pos) {
            std::ranges::count(game_.Players, robot_id, &PlayerClass::user_id) > 0) {
         ++robot_id;
     }
-    show_robot_panel(AddBotPanel, robot_id, kRobotNames.at(robot_id - 1));
+    show_robot_panel(AddBotPanel, robot_id, robot_name(robot_id));
 }
 
 void RoomSeats::Show_Remove_Bot(const PlayerClass& robot) {

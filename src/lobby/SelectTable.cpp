@@ -75,7 +75,8 @@ Routine SelectTable::Get_Select_Table(int user_id) {
         auto request = send_request(scene_, "get_select_table.php", text);
         const Answer answer = co_await request;
         if (answer.failed) co_return panel_.show_error(kCouldNotConnect);
-        if (answer.status() == status::kServerError) co_return panel_.show_error(kSomethingWentWrong);
+        if (answer.status() == status::kServerError)
+            co_return panel_.show_error(kSomethingWentWrong);
         handle_select_table(answer);
         co_await wait(kRefreshSeconds);
     }
@@ -88,7 +89,8 @@ void SelectTable::handle_select_table(const Answer& answer) {
 
     std::vector<TableClass> TableList;
     for (const std::string& record : Common::split_records(answer.text)) {
-        if (TableClass table = read_table(record); table.tid > 0) TableList.push_back(std::move(table));
+        if (TableClass table = read_table(record); table.tid > 0)
+            TableList.push_back(std::move(table));
     }
     update_list(TableList);
 }
@@ -103,7 +105,8 @@ void SelectTable::update_list(const std::vector<TableClass>& TableList) {
 
 void SelectTable::Enter_Table(const TableClass& table) {
     if (player_rating < table.min_rating) {
-        show_message(*ui_.MinRatingPopup, not_high_enough("rating of " + std::to_string(player_rating)));
+        show_message(*ui_.MinRatingPopup,
+                     not_high_enough("rating of " + std::to_string(player_rating)));
     } else if (recently_abandoned > table.rec_aband) {
         ui_.PenaltyPopup->active = true;
     } else if (table.min_trend != 0 && trend < table.min_trend) {

@@ -46,7 +46,8 @@ Value on_or_off(int rule) {
 }
 
 Value winner_rule(int rule) {
-    return rule == kBidderWins ? Value{"BIDDER", theme::kGreenText} : Value{"SCORE", theme::kBlueText};
+    return rule == kBidderWins ? Value{"BIDDER", theme::kGreenText}
+                               : Value{"SCORE", theme::kBlueText};
 }
 
 Value throw_higher_rule(int rule) {
@@ -79,7 +80,8 @@ void add_figure(Node& row, int column, const Fact& figure) {
     const Vec2 anchor{0.27f * static_cast<float>(column), 0.5f};
     const Vec2 size{108, 34};
     const float x = kRowMargin + size.x / 2;
-    add_label(row, "Caption", {{}, size}, figure.caption, {18, theme::kMuted, FontStyle::Regular, kLeft})
+    add_label(row, "Caption", {{}, size}, figure.caption,
+              {18, theme::kMuted, FontStyle::Regular, kLeft})
         .anchor(anchor, {x, -10});
     add_label(row, figure.name, {{}, size}, figure.value.text,
               {theme::kBodySize, figure.value.color, FontStyle::Bold, kLeft})
@@ -91,15 +93,17 @@ void add_figure(Node& row, int column, const Fact& figure) {
 void SelectTable::build_scene() {
     Node& canvas = scene_.canvas();
     Node& panel = *panel_.MainPanel;
-    add_icon_button(canvas, "MenuButton", {}, "home", [this] { Main_Menu(); })
-        .anchor(kTopRight, kMenuButtonPosition);
+    add_icon_button(canvas, "MenuButton", {}, "home", [this] {
+        Main_Menu();
+    }).anchor(kTopRight, kMenuButtonPosition);
 
     Node& list = add_list(panel, "ScrollView", {}, 12).stretch().set_offsets({8, 124}, {-8, -104});
     ui_.ScrollViewContainer = &list.child("Content");
     ui_.NoTables = &add_label(panel, "NoTables", {{}, {420, 50}}, "Loading Tables...",
                               {.color = theme::kMuted});
-    with_icon(add_button(panel, "InviteButton", {{}, {380, 72}}, "Play with Friends",
-                         [this] { Invite_Friends(); }, ButtonStyle::Primary),
+    with_icon(add_button(
+                  panel, "InviteButton", {{}, {380, 72}}, "Play with Friends",
+                  [this] { Invite_Friends(); }, ButtonStyle::Primary),
               "people")
         .anchor(kBottom, {0, 64});
 
@@ -123,12 +127,14 @@ void SelectTable::add_row(const TableClass& table) {
         .stretch()
         .set_offsets({kRowMargin, 92}, {-72, -14});
     add_icon(row, "Arrow", {{}, {34, 34}}, "next", theme::kPrimary).anchor(kRight, {-42, 39});
-    add_icon_button(row, "InfoButton", {}, "info", [this, table] { Table_Info(table); }, 52)
+    add_icon_button(
+        row, "InfoButton", {}, "info", [this, table] { Table_Info(table); }, 52)
         .anchor(kRight, {-42, -33});
 
     const std::string least_rating = std::to_string(table.min_rating) + "+";
     const std::string least_trend = ">" + std::to_string(trend_percent(table.min_trend)) + "%";
-    add_figure(row, 0, {"Rating", "Rating", requirement(table.min_rating, player_rating, least_rating)});
+    add_figure(row, 0,
+               {"Rating", "Rating", requirement(table.min_rating, player_rating, least_rating)});
     add_figure(row, 1, {"Trend", "Trend", requirement(table.min_trend, trend, least_trend)});
     add_figure(row, 2, {"Waiting", "Waiting", {std::to_string(table.waiting)}});
 }

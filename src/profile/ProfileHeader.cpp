@@ -1,7 +1,6 @@
 #include "profile/ProfileHeader.h"
 
 #include "core/Account.h"
-#include "core/Common.h"
 #include "ui/Portrait.h"
 
 namespace tresk {
@@ -27,9 +26,8 @@ void ProfileHeader::place(Vec2 position, float scale) {
 
 void ProfileHeader::show_stored() {
     const Account account(scene_.prefs(), scene_.device().secrets);
-    const int length = Common::text_length(account.player_name());
     set_text(*PlayerName, account.player_name());
-    PlayerName->text->size = look_.font_sizes[length < 8 ? 0 : length < 10 ? 1 : 2];
+    PlayerName->text->size = name_font_size(account.player_name(), look_.font_sizes);
     show_avatar(scene_, Avatar.child("Avatar"), account.avatar_id(), {.fall_back = false});
 }
 

@@ -1,5 +1,6 @@
 #include "ui/Kit.h"
 
+#include "core/Common.h"
 #include "core/Pictures.h"
 
 namespace tresk {
@@ -55,6 +56,11 @@ Node& add_paragraph(Node& parent, std::string name, Spot spot, std::string_view 
     Node& node = add_label(parent, std::move(name), spot, text, look);
     node.text->wrap = true;
     return node;
+}
+
+float name_font_size(std::string_view name, const std::array<float, 3>& sizes) {
+    const int length = Common::text_length(name);
+    return sizes[length < 8 ? 0 : length < 10 ? 1 : 2];
 }
 
 void set_text(Node& node, std::string_view text) {

@@ -3,6 +3,7 @@
 // The pieces that screens are built from. Each is added to `parent`, anchored at its centre,
 // and returned; positions and sizes are in the parent's units.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ Node& add_label(Node& parent, std::string name, Spot spot, std::string_view text
 Node& add_paragraph(Node& parent, std::string name, Spot spot, std::string_view text,
                     TextLook look = {});
 void set_text(Node& node, std::string_view text);
+// The first size for a name of up to 7 characters, the second for 8 or 9, the third for more.
+float name_font_size(std::string_view name, const std::array<float, 3>& sizes);
 
 // ---- Pictures
 

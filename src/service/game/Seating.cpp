@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Roster.h"
 #include "service/game/Mailbox.h"
 
 namespace tresk::service {
@@ -9,7 +10,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kLastRobotId = 3;
 // The first heartbeat comes only when the pre-game room has noticed the start.
 constexpr GameTime kTimeToArrive = 30s;
 // Beats come every 6 s, and every 2 s from the second after a lost one: this forgives four.
@@ -21,7 +21,7 @@ Seating::Seating(const GameSetup& setup, GameTime now) {
     for (int seat : kSeats) {
         const int user_id = setup.user_ids.at(seat - 1);
         seats_[seat] = {.user_id = user_id,
-                        .kind = user_id > kLastRobotId ? Kind::Person : Kind::Robot,
+                        .kind = is_robot(user_id) ? Kind::Robot : Kind::Person,
                         .expected_by = now + kTimeToArrive};
     }
     if (const auto seats = people(); !seats.empty()) bot_master_ = seats.front();

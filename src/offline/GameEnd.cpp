@@ -41,7 +41,6 @@ Node& add_ending_panel(Node& canvas, std::string name, std::string_view title,
                        const std::vector<std::pair<std::string_view, Action>>& choices) {
     Node& panel = add_panel(canvas, std::move(name), {{0, -30}, {420, 0}});
     panel.active = false;
-    panel.layer = Layer::Popup;
     panel.pivot = kBottom;
     panel.list = VerticalList{.spacing = 12, .padding = 22};
     add_label(panel, "Title", {{}, {380, 52}}, title, kTitleLook);

@@ -167,11 +167,13 @@ void GameLog::show_meld_detail(const CardList& cards, Trump trump) {
 
 void GameLog::add_meld_row(std::string_view text, const CardList& cards) {
     constexpr float kMargin = 24;
-    Node& row = add_row(MeldScrollView, "MeldDetailRow", row_height(cards));
+    constexpr float kZoom = 1.2f;
+    Node& row = add_row(MeldScrollView, "MeldDetailRow", row_height(cards) * kZoom);
     add_label(row, "MeldText", {{}, {0, 28}}, text, {.size = 23, .align = kLeft})
         .anchor(kTop, {0, -14})
         .stretch_across(kMargin);
     add_card_pictures(row, kMargin, cards);
+    if (Node* pictures = row.find("Cards")) pictures->set_scale(kZoom).anchored_position.y -= 6;
 }
 
 void GameLog::place(float button_scale, Spot panel) {

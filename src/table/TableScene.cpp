@@ -35,7 +35,7 @@ void add_name_bar(SeatObjects& seat, Spot spot) {
                            .border = theme::kWaiting,
                            .border_width = 2.5f});
     seat.SubBar =
-        &add_shape(*seat.Bar, "SubBar", {}, {.fill = rgb(0x24744F), .radius = theme::kRound})
+        &add_shape(*seat.Bar, "SubBar", {}, {.fill = rgb(0x35609C), .radius = theme::kRound})
              .stretch(4);
     Node& display = seat.Bar->add("NameDisplay").stretch();
     seat.PlayerName =

@@ -21,18 +21,10 @@ class Sitting {
     TableView& view() { return app.controller<maingame>()->view(); }
 
     void play_until(const std::function<bool()>& reached) {
-        while (world.run_until([&] { return reached() || prompt_of(view()) != Prompt::None; }) &&
-               !reached()) {
-            answer_prompt(app, view(), Moves(1));
-        }
+        tresk::play_until(world, app, view(), reached);
     }
     void play_until(Prompt prompt) {
         play_until([&] { return prompt_of(view()) == prompt; });
-    }
-    void win_the_bidding() {
-        while (world.run_until([&] { return prompt_of(view()) != Prompt::None; }) &&
-               !view().canSelect)
-            app.tap("Bid_Button");
     }
 
     World world;
@@ -46,7 +38,7 @@ void shoot_hand(Camera& camera, Sitting& sitting, const std::string& name) {
     camera.shoot(app, name + "-deal");
     sitting.play_until(Prompt::Bid);
     camera.shoot(app, name + "-bid");
-    sitting.win_the_bidding();
+    win_the_bidding(sitting.world, app, view);
     for (const PlayingCard card : Moves(1).burial(view.table)) app.try_tap(view.card(card).node());
     camera.shoot(app, name + "-bury");
     sitting.play_until(Prompt::Trump);

@@ -61,4 +61,18 @@ bool answer_prompt(HeadlessApp& app, TableView& view, const Moves& moves) {
     return true;
 }
 
+bool play_until(World& world, HeadlessApp& app, TableView& view,
+                const std::function<bool()>& reached) {
+    const auto stop = [&] { return reached() || prompt_of(view) != Prompt::None; };
+    while (world.run_until(stop) && !reached()) {
+        if (!answer_prompt(app, view, Moves(1))) return false;
+    }
+    return reached();
+}
+
+void win_the_bidding(World& world, HeadlessApp& app, TableView& view) {
+    const auto asked = [&] { return prompt_of(view) != Prompt::None; };
+    while (world.run_until(asked) && !view.canSelect) app.tap("Bid_Button");
+}
+
 }  // namespace tresk

@@ -1,0 +1,150 @@
+#include <sstream>
+
+#include "OfflineTable.h"
+#include "core/Common.h"
+#include "core/GameStats.h"
+#include "sim/OfflineSim.h"
+
+namespace tresk {
+namespace {
+
+using testing::HasSubstr;
+
+std::string with_field(std::string text, const std::string& tag, const std::string& value) {
+    const std::string old = Common::tagged(tag, Common::get_xml_data(text, tag));
+    return text.replace(text.find(old), old.size(),
+                        value == "absent" ? "" : Common::tagged(tag, value));
+}
+
+class OfflineGameTest : public OfflineTable {
+  protected:
+    // Plays on from a hand after which the seat has won.
+    void finish_as_winner(const std::string& seat) {
+        prefs.set_string(pref::kCurrentGame, opponents_only_text("Tobias", "Zezar"));
+        open();
+        play_until([&] { return view().state == kTrickStart; });
+        prefs.set_string(pref::kCurrentGame, with_field(saved(), seat + "score", "900"));
+        open();
+        play_until([&] { return view().state == kGameOver; });
+    }
+};
+
+TEST(OfflineSimulation, WholeGamesFollowTheRulesWithAndWithoutInterruptions) {
+    for (const bool interrupt : {false, true}) {
+        std::ostringstream report;
+        EXPECT_TRUE(simulate_offline({.games = 4, .seed = 20, .interrupt = interrupt}, report))
+            << report.str();
+    }
+}
+
+TEST_F(OfflineGameTest, EveryCheckpointResumesWithTheWholeTableAndLog) {
+    open();
+    win_the_bidding(world, app, view());
+    const CardList with_widow = view().user_hand();
+    open();
+    play_until(Prompt::Bury);
+    EXPECT_THAT(view().user_hand(), testing::UnorderedElementsAreArray(with_widow));
+
+    play_until(Prompt::Trump);
+    const TableState buried = table();
+    const std::size_t log_rows = view().log.entries().size();
+    open();
+    EXPECT_EQ(prompt_of(view()), Prompt::Trump);
+    EXPECT_EQ(table().discardpoints, buried.discardpoints);
+    EXPECT_EQ(table().deal_turn, buried.deal_turn);
+    EXPECT_TRUE(table().bidder().player_bid);
+    EXPECT_EQ(view().log.entries().size(), log_rows);
+}
+
+TEST_F(OfflineGameTest, UndoGoesBackOneCheckpointUnlessItIsOff) {
+    open();
+    play_until([&] { return view().state == kTrickStart; });
+    const std::string first_trick = saved();
+    play_until([&] { return saved() != first_trick; });
+    app.tap("undoButton");
+    EXPECT_EQ(saved(), first_trick);
+    EXPECT_FALSE(app.find("undoButton"));
+
+    prefs.set_int(pref::kUndoOn, 0);
+    open();
+    play_until([&] { return saved() != first_trick; });
+    EXPECT_FALSE(app.find("undoButton"));
+}
+
+TEST_F(OfflineGameTest, ADamagedGameIsSetAsideAndAnOlderFormatIsRead) {
+    open();
+    play_until([&] { return view().state == kTrickStart && view().user_hand().size() < 14; });
+    const std::string whole = saved();
+    const std::string damaged[] = {
+        whole.substr(0, whole.size() - 5),
+        whole.substr(0, 10),
+        with_field(whole, "game_state", "6"),
+        with_field(whole, "trick_starter", "4"),
+        with_field(whole, "playerscore", "many"),
+        with_field(whole, "trump", ""),
+        with_field(whole, "playerhand", "48"),
+        with_field(whole, "playerhand", Common::get_xml_data(whole, "opponent1hand")),
+        with_field(whole, "cards", "99"),
+    };
+    for (const std::string& text : damaged) {
+        prefs.set_string(pref::kCurrentGame, text);
+        open();
+        EXPECT_EQ(prefs.get_string(pref::kDamagedGame), text);
+        EXPECT_TRUE(app.shows("damaged") && view().dealing);
+    }
+    EXPECT_FALSE(read_saved_game(whole, {.rules = {.double_deck = true}}));
+
+    std::string older = whole;
+    for (const char* tag :
+         {"deal_turn", "discardpoints", "playerbid", "opponent1bid", "opponent2bid"})
+        older = with_field(older, tag, "absent");
+    EXPECT_TRUE(read_saved_game(older, {}));
+}
+
+TEST_F(OfflineGameTest, NoNameBreaksOrForgesTheSavedGame) {
+    prefs.set_string(pref::kPlayerName, "A|</log_text></gamelog>\n<pos>9</pos>");
+    open();
+    play_until([&] { return view().state == kTrickStart; });
+    const auto game = read_saved_game(saved(), {});
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->log.size(), view().log.entries().size());
+}
+
+TEST_F(OfflineGameTest, AFinishedGameCountsOnceAndLeadsOn) {
+    app.device.settings.advert_unit = "house";
+    finish_as_winner("opponent2");
+    EXPECT_TRUE(app.shows("Zezar wins..."));
+    EXPECT_FALSE(app.find("undoButton") || prefs.has(pref::kCurrentGame));
+    EXPECT_EQ(offline_record(prefs, "Zezar"), (WinsAndLosses{1, 0}));
+    EXPECT_EQ(offline_record(prefs, "Player"), (WinsAndLosses{0, 1}));
+    world.run_for(3);
+    EXPECT_EQ(app.device.adverts.shown, 1);
+    EXPECT_TRUE(app.find("PlayOnline"));
+    EXPECT_THAT(app.device.analytics.ended_levels, testing::ElementsAre("MainGame"));
+
+    prefs.set_int(pref::kWinCount, 4);
+    finish_as_winner("player");
+    EXPECT_TRUE(app.shows("YOU WIN!!!"));
+    world.run_for(3);
+    EXPECT_EQ(app.device.shell.rating_prompts, 1);
+    EXPECT_EQ(app.device.adverts.shown, 1);
+    EXPECT_EQ(prefs.get_int(pref::kWaitAskOnline), 8);
+    app.tap("PlayAgain/Play Again");
+    EXPECT_THAT(saved(), HasSubstr("Tobias"));
+    EXPECT_TRUE(view().dealing);
+}
+
+TEST_F(OfflineGameTest, TheBackKeyClosesTheLogBeforeItLeaves) {
+    open();
+    play_until(Prompt::Bid);
+    app.tap("GameLogButton");
+    for (const auto scene : {scenes::kTable, scenes::kMenu}) {
+        app.back();
+        world.run_for(1);
+        EXPECT_EQ(app.scene_name(), scene);
+    }
+    EXPECT_TRUE(app.find("Resume"));
+}
+
+}  // namespace
+}  // namespace tresk

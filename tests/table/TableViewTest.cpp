@@ -1,0 +1,109 @@
+#include "OfflineTable.h"
+#include "table/Flights.h"
+
+namespace tresk {
+namespace {
+
+using TableViewTest = OfflineTable;
+
+void expect_hand_on_screen(HeadlessApp& app, TableView& view) {
+    // The narrowest window of each class.
+    for (const float aspect : {0.4f, 0.51f, 0.58f, 0.8f, 1.2f, 1.375f}) {
+        app.resize({1000 * aspect, 1000});
+        const auto placed = place(view.scene.root());
+        for (const PlayingCard card : view.user_hand()) {
+            const Rect box =
+                std::ranges::find(placed, &view.card(card).node(), &Placed::node)->rect;
+            const Placed* hit = hit_test(placed, {box.x + box.width / 4, box.y + box.height / 4});
+            EXPECT_TRUE(box.x > -8 && box.right() < 1000 * aspect + 8 && hit &&
+                        hit->node == &view.card(card).node())
+                << "aspect " << aspect << ", " << view.user_hand().size() << " cards";
+        }
+    }
+}
+
+TEST_F(TableViewTest, EveryCardOfTheHandShowsItsIndexInEveryShape) {
+    for (int deck = 0; deck < 2; ++deck) {
+        open();
+        play_until(Prompt::Bid);
+        expect_hand_on_screen(app, view());
+        win_the_bidding(world, app, view());
+        expect_hand_on_screen(app, view());
+        play_until([&] { return view().canDiscard && view().user_hand().size() <= 10; });
+        expect_hand_on_screen(app, view());
+        switch_deck(prefs, 500);
+    }
+}
+
+TEST_F(TableViewTest, ThirtyCardsShrinkOnceHoweverOftenTheyAreLaidOut) {
+    switch_deck(prefs, 500);
+    open();
+    win_the_bidding(world, app, view());
+    for (const float width : {540.0f, 550.0f}) app.resize({width, 1000});
+    EXPECT_EQ(view().metrics.cards_across, 10);
+    EXPECT_FLOAT_EQ(view().metrics.card_scale, 0.594f);
+    EXPECT_FLOAT_EQ(view().metrics.player_hand_left, -252.3f);
+}
+
+TEST_F(TableViewTest, AFlightLandsAfterTenStepsAndCountsForEleven) {
+    open();
+    play_until(Prompt::Bid);
+    const PlayingCard card = table().seat(2).hand.front();
+    const Node& node = view().card(card).node();
+    Move_Card(view(), card, *view().objects.TrickArea, {30, 40}, kToTable);
+    world.run_for(0.159);
+    EXPECT_FALSE(view().card(card).faceUp());
+    EXPECT_EQ(node.layer, Layer::Flying);
+    world.run_for(0.001);
+    EXPECT_EQ(node.local_position(), (Vec2{30, 40}));
+    EXPECT_TRUE(view().card(card).faceUp());
+    EXPECT_EQ(view().cards_moving, 1);
+    world.run_for(0.016);
+    EXPECT_EQ(view().cards_moving, 0);
+}
+
+TEST_F(TableViewTest, TheSelectionKeepsTheLastThreeCardsThroughAResize) {
+    open();
+    win_the_bidding(world, app, view());
+    const CardList hand = view().user_hand();
+    for (int i = 0; i < 4; ++i) app.try_tap(view().card(hand[i]).node());
+    EXPECT_THAT(table().selected_cards, testing::ElementsAre(hand[1], hand[2], hand[3]));
+    EXPECT_TRUE(app.find("DiscardButton"));
+
+    app.resize(kWideWindow);
+    app.try_tap(view().card(hand[1]).node());
+    EXPECT_EQ(view().card(hand[1]).node().local_position().y, 0);
+    EXPECT_EQ(view().card(hand[2]).node().local_position().y, 15);
+    EXPECT_FALSE(app.find("DiscardButton"));
+    EXPECT_TRUE(app.shows("Select 3 cards to discard"));
+}
+
+TEST_F(TableViewTest, TheMeldWidgetWaitsWhileItsDetailIsRead) {
+    open();
+    play_until([&] { return app.find("MeldInfoButton") != nullptr; });
+    const int seat = table().turn;
+    app.tap_at({5, 600});
+    app.tap("MeldInfoButton");
+    world.run_for(30);
+    EXPECT_TRUE(
+        app.shows("Total: " + std::to_string(table().seat(seat).melds.points) + " meld points"));
+    EXPECT_EQ(table().turn, seat);
+    app.back();
+    world.run_for(4.3);
+    EXPECT_TRUE(table().turn != seat || !view().meld_waiting);
+}
+
+TEST_F(TableViewTest, AnIllegalCardIsDimmedAndDoesNotPlay) {
+    open();
+    const auto dimmed = [&] {
+        return std::ranges::find_if(
+            view().user_hand(), [&](PlayingCard card) { return !view().card(card).isenabled(); });
+    };
+    play_until([&] { return view().canDiscard && dimmed() != view().user_hand().end(); });
+    const TableState before = table();
+    ASSERT_TRUE(app.try_tap(view().card(*dimmed()).node()));
+    EXPECT_EQ(table(), before);
+}
+
+}  // namespace
+}  // namespace tresk

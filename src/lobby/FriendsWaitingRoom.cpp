@@ -68,7 +68,7 @@ std::string_view join_failure(const Answer& answer) {
 }
 
 std::string_view start_failure(const Answer& answer) {
-    if (answer.failed) return "Error occurred, please try again...";
+    if (answer.failed) return kErrorOccurred;
     return status::is_failure(answer.status()) ? "Server error. \nPlease try again later..." : "";
 }
 
@@ -77,7 +77,7 @@ std::string_view start_failure(const Answer& answer) {
 FriendsWaitingRoom::FriendsWaitingRoom(Scene& scene)
     : scene_(scene),
       account_(scene.prefs(), scene.device().secrets),
-      sounds_(scene, Sounds::OnWhen::NotZero),
+      sounds_(scene),
       aspect_(scene),
       panel_(scene, "Game Room",
              {.try_again = [this] { scene_.load(scenes::kPregameWaitingRoom); },
@@ -187,6 +187,7 @@ void FriendsWaitingRoom::update_players(const std::string& records) {
 
     PlayButton->active = game_.is_full() && game_.is_host() && game_.friends_match;
     FooterText->active = !PlayButton->active;
+    RobotHint->active = game_.may_add_robots();
     const auto host =
         std::ranges::find(game_.Players, kHostSeat, &PlayerClass::server_table_position);
     if (!game_.is_full()) {

@@ -55,6 +55,7 @@ class FriendsWaitingRoom final : public Behaviour {
     Node* HeaderText = nullptr;
     Node* StartingText = nullptr;
     Node* FooterText = nullptr;
+    Node* RobotHint = nullptr;
     Node* GameCodeDisplay = nullptr;
     Node* PlayButton = nullptr;
 

@@ -9,6 +9,7 @@ struct Layout {
     RoomFrame frame;
     RoomSeats::Layout seats;
     TextSpot header;
+    float header_width;
     TextSpot code;
     TextSpot footer;
     float play_y;
@@ -16,10 +17,10 @@ struct Layout {
 
 // clang-format off
 constexpr AspectLayouts<Layout> kLayouts{{
-    {kRoomFrames[0], {-150, {130, 20}, 1},     {235, 32}, {145, 64}, {-325, 32}, -330},
-    {kRoomFrames[1], {-155, {145, 10}, 1},     {225, 32}, {135, 72}, {-325, 32}, -330},
-    {kRoomFrames[2], {-150, {150, 10}, 1},     {230, 36}, {135, 72}, {-325, 36}, -330},
-    {kRoomFrames[3], {-145, {200, 25}, 1.25f}, {250, 36}, {150, 72}, {-340, 36}, -350},
+    {kRoomFrames[0], {-150, {130, 20}, 1},     {235, 32}, 430, {145, 64}, {-325, 32}, -330},
+    {kRoomFrames[1], {-155, {145, 10}, 1},     {225, 32}, 430, {135, 72}, {-325, 32}, -330},
+    {kRoomFrames[2], {-150, {150, 10}, 1},     {230, 36}, 480, {135, 72}, {-325, 36}, -330},
+    {kRoomFrames[3], {-145, {200, 25}, 1.25f}, {250, 36}, 680, {150, 72}, {-340, 36}, -350},
 }};
 // clang-format on
 
@@ -28,9 +29,13 @@ constexpr AspectLayouts<Layout> kLayouts{{
 void FriendsWaitingRoom::build_scene() {
     Node& panel = *panel_.MainPanel;
     HeaderText = &add_paragraph(panel, "HeaderText", {{}, {0, 84}}, "");
+    HeaderText->pivot.y = 0.3f;  // leaves a second line room above the code
     StartingText = &add_label(panel, "StartingText", {{0, 150}, {400, 44}}, "Starting the game...",
                               {.color = theme::kMuted});
-    FooterText = &add_label(panel, "FooterText", {{}, {0, 48}}, "", {.color = theme::kMuted});
+    FooterText = &add_label(panel, "FooterText", {{}, {0, 48}}, "");
+    RobotHint = &add_label(*FooterText, "RobotHint", {{0, -40}, {430, 30}},
+                           "Tap an empty seat to add a robot", kCaptionLook);
+    RobotHint->active = false;
 
     GameCodeDisplay = &add_shape(panel, "GameCodeDisplay", {{}, {400, 88}},
                                  {.fill = theme::kWell, .radius = theme::kControlRadius});
@@ -61,6 +66,7 @@ void FriendsWaitingRoom::size_objects() {
     panel_.TitleText->text->size = layout.frame.title_size;
     seats_.place(layout.seats);
     put(*HeaderText, layout.header);
+    HeaderText->size_delta.x = layout.header_width;
     put(*FooterText, layout.footer);
     GameCodeDisplay->anchored_position = {0, layout.code.y};
     GameCodeDisplay->child("GameCode").text->size = layout.code.font_size;

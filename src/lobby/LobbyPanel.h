@@ -10,6 +10,7 @@ inline constexpr std::string_view kCouldNotConnect =
     "Could not connect to server. \nPlease check your connection or try again later...";
 inline constexpr std::string_view kServerErrorOccurred =
     "Server error occurred. Please try again later...";
+inline constexpr std::string_view kErrorOccurred = "Error occurred, please try again...";
 
 constexpr Vec2 kMenuButtonPosition{-55, -50};  // from the top right corner
 

@@ -115,7 +115,8 @@ void LoginScript::build_signup_panel() {
     Form form(scene_.canvas(), "SignupPanel", [this] { Create_Account_Click(); });
     form.title("Title", "Sign Up");
     form.paragraph("Subtitle", "Others see only your display name.", 32);
-    ui_.DisplayName = &form.field("DisplayName", "Display name", "Your name at the table");
+    ui_.DisplayName =
+        &form.field("DisplayName", "Display name (up to 12 characters)", "Your name at the table");
     ui_.SignupEmailInput = &form.field("SignupEmailInput", "Email", "you@example.com");
     ui_.SignupPasswordInput =
         &form.field("SignupPasswordInput", "Password", "At least 6 characters", Typing::Hidden);
@@ -143,7 +144,7 @@ void LoginScript::build_reset_panels() {
     sent.title("Title", "Check Your Email");
     sent.paragraph(
         "Text", "A password is on its way. Log in with it, then choose a new one in your profile.",
-        100, {});
+        120, {});
     sent.submit_button("OkButton", "Back to Log In");
     ui_.ResetConfiration = &sent.panel;
 }

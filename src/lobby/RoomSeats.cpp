@@ -5,6 +5,7 @@
 #include "core/Common.h"
 #include "core/Pictures.h"
 #include "core/Roster.h"
+#include "lobby/LobbyPanel.h"
 #include "ui/Popup.h"
 #include "ui/Portrait.h"
 
@@ -15,6 +16,8 @@ using Common::tagged;
 
 constexpr std::array kSeatNames{"Player", "Opponent1", "Opponent2"};
 constexpr float kSeatDiameter = 124;
+constexpr Color BlueInner = theme::kWaiting;
+constexpr Color GrayInner = rgb(0x55626E);
 
 // Whose picture a seat shows, so that an uploaded one is downloaded only once.
 struct Shown {
@@ -26,7 +29,11 @@ struct Shown {
 
 Node& add_seat(Node& panel, std::string name) {
     Node& seat = add_portrait(panel, std::move(name), {}, kSeatDiameter, theme::kPrimary);
-    add_icon(seat, "Empty", {{}, {56, 56}}, "person", theme::kMuted).active = false;
+    seat.pivot.y = 0.66f;  // hangs clear of the game code
+    Node& badge = add_shape(seat, "AddBadge", {{48, 40}, {44, 44}},
+                            {.fill = theme::kPrimary, .radius = theme::kRound, .shadow = 4});
+    add_icon(badge, "Icon", {{}, {28, 28}}, "plus", theme::kBlack);
+    badge.active = false;
     Node& ribbon = add_shape(seat, "wstega", {{0, -74}, {168, 42}},
                              {.fill = theme::kRow, .radius = theme::kRound});
     add_label(ribbon, "Text", {{}, {148, 38}}, "", {.style = FontStyle::Bold});
@@ -64,10 +71,10 @@ RoomSeats::RoomSeats(Scene& scene, Node& panel, const Sounds& sounds, PlayerPane
       player_panel_(player_panel),
       game_(game),
       AddBotPanel(add_robot_panel(
-          scene.canvas(), "AddBotPanel", "Add a Robot?", "Add", [this] { Add_Bot(); },
+          scene.canvas(), "AddBotPanel", "Add robot?", "Add", [this] { Add_Bot(); },
           [this] { sounds_.button(); })),
       RemoveBotPanel(add_robot_panel(
-          scene.canvas(), "RemoveBotPanel", "Remove Robot?", "Remove", [this] { Remove_Bot(); },
+          scene.canvas(), "RemoveBotPanel", "Remove robot?", "Remove", [this] { Remove_Bot(); },
           [this] { sounds_.button(); })) {
     for (int pos : kSeats) {
         seats_.at(pos - 1) = &add_seat(panel, kSeatNames.at(pos - 1));
@@ -92,9 +99,9 @@ void RoomSeats::display_user(std::string_view name, int avatar_id) {
 void RoomSeats::display_players() {
     for (int pos : {2, 3}) {
         const PlayerClass* player = player_at(pos);
-        seat(pos).shape->fill = player ? theme::kWaiting : theme::kControl;
-        seat(pos).child("Avatar").active = player != nullptr;
-        seat(pos).child("Empty").active = player == nullptr;
+        seat(pos).shape->fill = player ? BlueInner : GrayInner;
+        seat(pos).child("wstega/Text").text->color = player ? theme::kText : theme::kMuted;
+        seat(pos).child("AddBadge").active = !player && game_.may_add_robots();
         if (player) {
             display_player(pos, *player);
         } else {
@@ -116,7 +123,7 @@ void RoomSeats::display_player(int pos, const PlayerClass& player) {
 void RoomSeats::display_empty(int pos) {
     show_name(seat(pos), "Waiting...");
     seat(pos).holder<Shown>() = {};
-    seat(pos).child("Empty").image->picture = icon_picture(may_add_robots() ? "plus" : "person");
+    show_avatar(scene_, seat(pos).child("Avatar"), 0);
 }
 
 const PlayerClass* RoomSeats::player_at(int pos) const {
@@ -127,7 +134,7 @@ const PlayerClass* RoomSeats::player_at(int pos) const {
 void RoomSeats::Show_Player_Info(int pos) {
     const PlayerClass* player = player_at(pos);
     if (!player) {
-        if (may_add_robots()) Show_Add_Bot(pos);
+        if (game_.may_add_robots()) Show_Add_Bot(pos);
     } else if (is_robot(player->user_id)) {
         Show_Remove_Bot(*player);
     } else {
@@ -155,19 +162,27 @@ void RoomSeats::Show_Remove_Bot(const PlayerClass& robot) {
 void RoomSeats::Add_Bot() {
     sounds_.button();
     const int pos = get_server_position(clicked_player, game_.my_position);
-    scene_.start(send_robot_request("send_add_bot.php", tagged("pos", pos)));
+    scene_.start(Send_Add_Bot(pos));
 }
 
 void RoomSeats::Remove_Bot() {
     sounds_.button();
-    scene_.start(send_robot_request("send_remove_bot.php", tagged("bot_id", clicked_player)));
+    scene_.start(Send_Remove_Bot(clicked_player));
 }
 
 // The seats change with the next check-in, whatever the answer.
-Routine RoomSeats::send_robot_request(std::string endpoint, std::string fields) {
-    auto request = send_request(scene_, endpoint, tagged("game_id", game_.game_id) + fields);
+Routine RoomSeats::Send_Add_Bot(int pos) {
+    auto request = send_request(scene_, "send_add_bot.php",
+                                tagged("game_id", game_.game_id) + tagged("pos", pos));
     const Answer answer = co_await request;
-    if (answer.failed) scene_.log("Error occurred, please try again...");
+    scene_.log(answer.failed ? kErrorOccurred : "--------------ADD BOT------------------");
+}
+
+Routine RoomSeats::Send_Remove_Bot(int bot_id) {
+    auto request = send_request(scene_, "send_remove_bot.php",
+                                tagged("game_id", game_.game_id) + tagged("bot_id", bot_id));
+    const Answer answer = co_await request;
+    if (answer.failed) scene_.log(kErrorOccurred);
 }
 
 }  // namespace tresk

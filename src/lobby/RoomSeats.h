@@ -19,6 +19,7 @@ struct Gathering {
 
     bool is_full() const { return Players.size() == kSeatCount; }
     bool is_host() const { return my_position == kHostSeat; }
+    bool may_add_robots() const { return friends_match && is_host() && !is_full(); }
 };
 
 // The three seats of the pre-game room, and the panels that add and remove robots.
@@ -40,7 +41,6 @@ class RoomSeats {
   private:
     Node& seat(int pos) const { return *seats_.at(pos - 1); }
     const PlayerClass* player_at(int pos) const;
-    bool may_add_robots() const { return game_.friends_match && game_.is_host(); }
     void display_player(int pos, const PlayerClass& player);
     void display_empty(int pos);
 
@@ -49,7 +49,8 @@ class RoomSeats {
     void Show_Remove_Bot(const PlayerClass& robot);
     void Add_Bot();
     void Remove_Bot();
-    Routine send_robot_request(std::string endpoint, std::string fields);
+    Routine Send_Add_Bot(int pos);
+    Routine Send_Remove_Bot(int bot_id);
 
     Scene& scene_;
     const Sounds& sounds_;

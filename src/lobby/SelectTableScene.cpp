@@ -97,7 +97,7 @@ void SelectTable::build_scene() {
         Main_Menu();
     }).anchor(kTopRight, kMenuButtonPosition);
 
-    Node& list = add_list(panel, "ScrollView", {}, 12).stretch().set_offsets({8, 124}, {-8, -104});
+    Node& list = add_list(panel, "ScrollView", {}, 8).stretch().set_offsets({8, 116}, {-8, -100});
     ui_.ScrollViewContainer = &list.child("Content");
     ui_.NoTables = &add_label(panel, "NoTables", {{}, {420, 50}}, "Loading Tables...",
                               {.color = theme::kMuted});
@@ -105,7 +105,7 @@ void SelectTable::build_scene() {
                   panel, "InviteButton", {{}, {380, 72}}, "Play with Friends",
                   [this] { Invite_Friends(); }, ButtonStyle::Primary),
               "people")
-        .anchor(kBottom, {0, 64});
+        .anchor(kBottom, {0, 62});
 
     const Action Close_Info = [this] { ui_.InfoPopup->active = false; };
     ui_.InfoPopup = &add_popup(canvas, "InfoPopup", {470, 650}, "", Close_Info);

@@ -19,7 +19,7 @@ constexpr double kPauseBeforeStore = 0.75;
 TableWaitingRoom::TableWaitingRoom(Scene& scene)
     : scene_(scene),
       account_(scene.prefs(), scene.device().secrets),
-      sounds_(scene, Sounds::OnWhen::NotZero),
+      sounds_(scene),
       aspect_(scene),
       panel_(scene, "Waiting Room",
              {.try_again = [this] { scene_.load(scenes::kTableWaitingRoom); },
@@ -90,7 +90,10 @@ void TableWaitingRoom::update_players(const std::string& records) {
     std::string parity = Common::keyed_digest(scene_.device().settings.salt, records);
     if (parity == list_parity) return;
     list_parity = std::move(parity);
-    const std::vector<PlayerClass> Players = read_players(records);
+    std::vector<PlayerClass> Players;
+    for (const std::string& record : Common::split_records(records)) {
+        Players.push_back(read_player(record));
+    }
     set_text(*WaitingText, std::to_string(Players.size()) + " players waiting...");
     display_players(Players);
 }

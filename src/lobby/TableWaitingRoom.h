@@ -39,6 +39,7 @@ class TableWaitingRoom final : public Behaviour {
     TopMenu* menu_ = nullptr;
     Node* HeaderText = nullptr;
     Node* WaitingText = nullptr;
+    Node* ScrollViewObject = nullptr;
     Node* ScrollViewContainer = nullptr;
 
     int user_id = 0;

@@ -10,27 +10,31 @@ struct Layout {
     RoomFrame frame;
     TextSpot header;
     TextSpot waiting;
+    float list_scale;
+    float list_margin;
 };
 
 constexpr AspectLayouts<Layout> kLayouts{{
-    {kRoomFrames[0], {245, 30}, {190, 28}},
-    {kRoomFrames[1], {242, 32}, {180, 28}},
-    {kRoomFrames[2], {240, 34}, {170, 30}},
-    {kRoomFrames[3], {260, 36}, {190, 32}},
+    {kRoomFrames[0], {245, 30}, {190, 28}, 1, 12},
+    {kRoomFrames[1], {242, 32}, {180, 28}, 1, 20},
+    {kRoomFrames[2], {240, 34}, {170, 30}, 1.2f, 25},
+    {kRoomFrames[3], {260, 36}, {190, 32}, 1.25f, 35},
 }};
 
-constexpr float kRowHeight = 112;
+constexpr float kRowHeight = 104;
 
 }  // namespace
 
 void TableWaitingRoom::build_scene() {
     Node& panel = *panel_.MainPanel;
-    HeaderText = &add_label(panel, "HeaderText", {{}, {0, 46}}, "The game starts with three");
+    HeaderText = &add_label(panel, "HeaderText", {{}, {0, 46}}, "Looking for opponents");
     WaitingText = &add_label(panel, "WaitingText", {{}, {0, 40}}, "Joining the table...",
                              {.color = theme::kMuted});
-    Node& list =
-        add_list(panel, "ScrollViewObject", {}, 12).stretch().set_offsets({8, 124}, {-8, -280});
-    ScrollViewContainer = &list.child("Content");
+    ScrollViewObject = &add_list(panel, "ScrollViewObject", {}, 12).stretch();
+    ScrollViewContainer = &ScrollViewObject->child("Content").anchor(kTop, {});
+    add_label(panel, "RobotHint", {{}, {430, 30}}, "If nobody comes, robots take the seats",
+              kCaptionLook)
+        .anchor(kBottom, {0, 130});
     add_button(panel, "BackButton", {{}, {260, 70}}, "Leave Table", [this] {
         scene_.load(scenes::kSelectTable);
     }).anchor(kBottom, {0, 64});
@@ -49,15 +53,15 @@ void TableWaitingRoom::display_players(const std::vector<PlayerClass>& Players) 
     ScrollViewContainer->destroy_children();
     for (const PlayerClass& player : Players) {
         Node& row =
-            add_tile(*ScrollViewContainer, "PlayerRow", {{}, {0, kRowHeight}}).stretch_across(14);
+            add_tile(*ScrollViewContainer, "PlayerRow", {{}, {0, kRowHeight}}).stretch_across();
         row.button = Button{[this, player] { player_panel_.show(player); }};
-        Node& portrait = add_portrait(row, "Portrait", {}, 88).anchor(kLeft, {60, 0});
+        Node& portrait = add_portrait(row, "Portrait", {}, 80).anchor(kLeft, {54, 0});
         show_avatar(scene_, portrait.child("Avatar"), player.avatar_id);
         add_label(row, "Display_Name", {}, player.display_name,
                   {name_font_size(player.display_name, {42, 38, 35}), theme::kText, FontStyle::Bold,
                    kLeft})
             .stretch()
-            .set_offsets({120, 28}, {-112, -28});
+            .set_offsets({108, 24}, {-104, -24});
         add_label(row, "Caption", {{}, {90, 26}}, "Rating", kCaptionLook).anchor(kRight, {-58, 18});
         add_label(row, "Rating", {{}, {90, 36}}, std::to_string(player.rating),
                   {.color = theme::kPrimary, .style = FontStyle::Bold})
@@ -71,6 +75,11 @@ void TableWaitingRoom::size_objects() {
     panel_.TitleText->text->size = layout.frame.title_size;
     put(*HeaderText, layout.header);
     put(*WaitingText, layout.waiting);
+
+    const float list_top = layout.waiting.y - 40 - layout.frame.panel.y / 2;
+    ScrollViewObject->set_offsets({layout.list_margin, 154}, {-layout.list_margin, list_top});
+    const float row_width = (ScrollViewObject->size().x - 20) / layout.list_scale;
+    ScrollViewContainer->set_scale(layout.list_scale).size_delta.x = row_width;
 }
 
 }  // namespace tresk

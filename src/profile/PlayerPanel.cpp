@@ -14,6 +14,7 @@ constexpr double kOpenSeconds = 5;
 constexpr float kFigureStep = 48;
 constexpr float kFiguresTop = 290;
 constexpr float kButtonStep = 82;
+constexpr float kButtonHeight = 68;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kFigures{{
     {"PlayerInfoRating", "Rating"},
@@ -66,12 +67,14 @@ void PlayerPanel::add_figures() {
 
 void PlayerPanel::add_buttons() {
     Node& panel = PlayerInfoPanel.child("Panel");
+    Node& buttons = panel.add("Buttons").anchor(kTop, {0, 6 - panel.size_delta.y});
+    buttons.pivot = kTop;
+    buttons.list = VerticalList{.spacing = kButtonStep - kButtonHeight};
     const auto add = [&](std::string name, std::string_view caption, std::string_view icon,
                          Action action) {
-        Node& button =
-            add_button(panel, std::move(name), {{}, {350, 68}}, caption, std::move(action));
-        with_icon(button, icon).anchor(kTop, {0, -panel.size_delta.y - 28});
-        panel.size_delta.y += kButtonStep;
+        Node& button = add_button(buttons, std::move(name), {{}, {350, kButtonHeight}}, caption,
+                                  std::move(action));
+        with_icon(button, icon);
     };
     const auto asking = [this](Relation relation) {
         return [this, relation] {
@@ -84,7 +87,6 @@ void PlayerPanel::add_buttons() {
     if (options_.block_button) add("BlockButton", "Block", "block", asking(Relation::Blocked));
     if (options_.page_button)
         add("ViewOnline", "View Online", "globe", [this] { open_player_page(scene_, player_); });
-    panel.size_delta.y += 14;
 }
 
 Node& PlayerPanel::add_confirmation(Relation relation) {
@@ -112,18 +114,29 @@ void PlayerPanel::show(const PlayerClass& player, const Picture& picture) {
         image.image->picture = picture;
     }
     show_figures();
-
-    const auto user_id = Account(scene_.prefs(), scene_.device().secrets).user_id();
-    const bool is_other_person = user_id && player.user_id != *user_id && !is_robot(player.user_id);
-    for (const auto& [path, relation] : {std::pair{"Panel/FriendButton", Relation::Friend},
-                                         {"Panel/BlockButton", Relation::Blocked}}) {
-        if (Node* button = PlayerInfoPanel.find(path))
-            button->button->interactable = is_other_person && !is(relation, player.user_id);
-    }
+    show_buttons();
     PlayerInfoPanel.active = true;
     PlayerInfoPanel.bring_to_front();
     sounds_.button();
     if (options_.closes_itself) scene_.start(Wait_Close_Player_Info(++openings_));
+}
+
+void PlayerPanel::show_buttons() {
+    Node& panel = PlayerInfoPanel.child("Panel");
+    Node& buttons = panel.child("Buttons");
+    const auto user_id = Account(scene_.prefs(), scene_.device().secrets).user_id();
+    for (const auto& [name, relation] :
+         {std::pair{"FriendButton", Relation::Friend}, {"BlockButton", Relation::Blocked}}) {
+        Node* button = buttons.find(name);
+        if (!button) continue;
+        button->active = player_.user_id != user_id;
+        button->button->interactable =
+            user_id && !is_robot(player_.user_id) && !is(relation, player_.user_id);
+    }
+    panel.size_delta.y = 20 - buttons.anchored_position.y;
+    for (const auto& button : buttons.children()) {
+        if (button->active) panel.size_delta.y += kButtonStep;
+    }
 }
 
 void PlayerPanel::show_figures() {

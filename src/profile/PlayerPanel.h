@@ -44,6 +44,7 @@ class PlayerPanel {
     void add_buttons();
     Node& add_confirmation(Relation relation);
     void show_figures();
+    void show_buttons();
     void confirm(Relation relation);
     void cancel();
     Routine Get_Related(Relation relation);

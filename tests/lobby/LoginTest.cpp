@@ -1,104 +1,224 @@
-#include <gmock/gmock.h>
-
-#include "core/PrefKeys.h"
-#include "harness/HeadlessApp.h"
-#include "harness/LocalService.h"
-#include "lobby/LoginRules.h"
+#include "lobby/LobbyTest.h"
 
 namespace tresk {
 namespace {
 
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
-constexpr auto kEmail = "ann@example.com";
-constexpr auto kPassword = "correct horse";
-
-class Login : public ::testing::Test {
+class LoginTest : public LobbyTest {
   protected:
-    Login() {
-        net.connect(app);
-        open();
+    LoginTest() { app.launch(scenes::kLogin); }
+
+    void reset(const std::string& email) {
+        app.tap("ForgotButton");
+        app.type("ResetEmailInput", email);
+        app.tap("ResetButton");
     }
 
-    void open() {
-        app.device.prefs.remove(pref::kUserId);
-        app.device.prefs.set_string(pref::kLastScene, std::string(scenes::kOptions));
-        app.launch(scenes::kLogin);
+    // Checks the message, and where its button leads.
+    void expect_error(std::string_view header, std::string_view return_panel) {
+        EXPECT_EQ(app.text_of("ErrorHeader"), header);
+        app.tap("ErrorPanel/OkButton");
+        EXPECT_TRUE(app.find(return_panel));
+        EXPECT_FALSE(app.prefs.has(pref::kUserId) || app.device.secrets.key);
     }
-    void submit(std::string_view button) {
-        app.tap(button);
-        world.run_for(1);
-    }
-    void sign_up() {
-        app.tap("SignupButton");
-        app.type("DisplayName", "Ann");
-        app.type("SignupEmailInput", kEmail);
-        app.type("SignupPasswordInput", kPassword);
-        app.type("ConfirmPasswordInput", kPassword);
-        submit("CreateAccountButton");
-    }
-    void log_in(const std::string& password) {
-        app.type("EmailInput", kEmail);
-        app.type("PasswordInput", password);
-        submit("LoginButton");
-    }
-    bool logged_in() const { return app.device.prefs.has(pref::kUserId); }
 
-    World world;
-    LocalService net{world};
-    HeadlessApp app{world};
+    LobbyApp app{world, service};
 };
 
-TEST_F(Login, SignUpLogInAndResetLeaveNoSecretBehind) {
-    sign_up();
-    EXPECT_TRUE(logged_in());
-    EXPECT_EQ(app.scene_name(), scenes::kOptions);
+TEST_F(LoginTest, AnAccountMadeOnOneDeviceLogsInOnAnother) {
+    app.prefs.set_int(pref::kAvatarIndex, 7);
+    submit_signup(app, "Zoë", "zoe@example.org", "secret");
+    await_scene(world, app, scenes::kProfile);
+    EXPECT_THAT(app.sent("new_user.php"),
+                ElementsAre("<version>11</version><display_name>Zoë</display_name>"
+                            "<email>zoe@example.org</email><password>secret</password>"
+                            "<avatar_id>7</avatar_id>"));
 
-    open();
-    log_in("wrong horse");
-    EXPECT_TRUE(app.shows("LOGIN FAILED"));
-    app.tap("OK");
-    EXPECT_EQ(app.text_of("EmailInput"), "");
-    app.tap("ForgotButton");
-    app.type("ResetEmailInput", kEmail);
-    submit("ResetButton");
-    app.tap("Back to Log In");
-    log_in(net.mailed_password());
-    EXPECT_TRUE(logged_in());
+    LobbyApp other(world, service);
+    other.prefs.set_string(pref::kLastScene, "Opponents");
+    other.launch(scenes::kLogin);
+    other.type("EmailInput", "zoe@example.org");
+    other.type("PasswordInput", "secret");
+    other.engine().submit_field();
+    await_scene(world, other, scenes::kOpponents);
 
-    std::string written = app.device.log.text;
-    for (const auto& [key, value] : app.device.prefs.values()) {
-        if (const auto* text = std::get_if<std::string>(&value)) written += *text;
-    }
-    std::vector<std::string> secrets{kPassword, net.mailed_password(), *app.device.secrets.key};
-    for (const HttpRequest& request : app.device.http.sent) {
-        secrets.push_back(request.url.substr(request.url.find("p=") + 2, 40));
-    }
-    for (const std::string& secret : secrets) EXPECT_THAT(written, Not(HasSubstr(secret)));
+    EXPECT_EQ(other.prefs.get_int(pref::kUserId), app.prefs.get_int(pref::kUserId, -1));
+    EXPECT_EQ(other.prefs.get_string(pref::kPlayerName), "Zoë");
+    EXPECT_EQ(other.prefs.get_int(pref::kAvatarIndex), 7);
+    EXPECT_FALSE(other.prefs.has(pref::kLastScene));
+    other.launch();
+    open_table_list(world, other);
+    other.tap("Single Deck");
+    world.run_for(1);
+    EXPECT_TRUE(other.shows("1 players waiting...")) << "the service takes the stored key";
 }
 
-TEST_F(Login, AHotelsWiFiPageLogsNobodyIn) {
-    app.device.http.handler = [](const HttpRequest&, Http::Done done) { done({.body = "<html>"}); };
-    log_in(kPassword);
-    EXPECT_TRUE(app.shows("SERVER ERROR"));
-    app.tap("OK");
-    sign_up();
-    EXPECT_TRUE(app.shows("SERVER ERROR"));
-    EXPECT_FALSE(logged_in());
-    EXPECT_FALSE(app.device.secrets.key);
-    EXPECT_EQ(reset_failure({.text = "<html>"})->header, "SERVER ERROR");
+TEST_F(LoginTest, AResetMailsAPasswordThatLogsIn) {
+    const TestUser ann = service.sign_up("Ann");
+    reset(ann.email);
+    EXPECT_FALSE(app.find("ForgotPanel"));
+    world.run_for(1);
+    app.tap("ResetConfiration/OkButton");
+    submit_login(app, ann.email, service.mailed_password());
+    await_scene(world, app, scenes::kProfile);
+    EXPECT_EQ(app.prefs.get_int(pref::kUserId), ann.id);
 }
 
-TEST(LoginRules, TheFirstObjectionIsShown) {
-    const auto header = [](std::optional<LoginError> error) { return error ? error->header : ""; };
-    EXPECT_EQ(header(validate_login("a@b.cd", "123456")), "");
-    EXPECT_EQ(header(validate_login("a@b.c", "123456")), "INVALID EMAIL");
-    EXPECT_EQ(header(validate_login("nonsense", "")), "PASSWORD BLANK");
-    EXPECT_EQ(header(validate_login(kEmail, "12345")), "WEAK PASSWORD");
-    EXPECT_EQ(header(validate_login(kEmail, "</password>")), "INVALID PASSWORD");
-    EXPECT_EQ(header(validate_signup("Ann", kEmail, "abc", "ABC")), "CHECK PASSWORD");
-    for (const char* name : {"A|n", "A\nn", "<u>"}) {
-        EXPECT_EQ(header(validate_signup(name, kEmail, kPassword, kPassword)), "INVALID NAME");
+TEST_F(LoginTest, ARefusalEmptiesOnlyWhatWasWrong) {
+    const TestUser ann = service.sign_up("Ann");
+    submit_login(app, ann.email, "not her password");
+    world.run_for(1);
+    expect_error("LOGIN FAILED", "LoginPanel");
+    EXPECT_EQ(app.text_of("EmailInput") + app.text_of("PasswordInput"), "");
+
+    submit_signup(app, "Annie", ann.email, "secret");
+    world.run_for(1);
+    expect_error("EMAIL EXISTS", "SignupPanel");
+    EXPECT_EQ(app.text_of("SignupEmailInput"), "");
+    EXPECT_EQ(app.text_of("SignupPasswordInput"), "secret");
+    EXPECT_EQ(app.prefs.get_string(pref::kPlayerName), "Annie");
+
+    app.tap("CloseButton");
+    reset("nobody@example.org");
+    world.run_for(1);
+    expect_error("RESET FAILED", "ForgotPanel");
+    EXPECT_EQ(app.text_of("ResetEmailInput"), "");
+}
+
+TEST_F(LoginTest, BadInputIsRefusedInOrderAndNeverSent) {
+    const struct {
+        std::string email, password, header;
+    } logins[] = {
+        {"", "", "EMAIL BLANK"},
+        {"bad", "", "PASSWORD BLANK"},
+        {"bad", "ääääö", "WEAK PASSWORD"},
+        {"a@b.c", "123456", "INVALID EMAIL"},
+        {"a.b.cd", "123456", "INVALID EMAIL"},
+        {"a@b@cd", "123456", "INVALID EMAIL"},
+        {"a@b.c</email>", "123456", "INVALID EMAIL"},
+        {"a@b.cd", "123<56", "INVALID PASSWORD"},
+    };
+    for (const auto& [email, password, header] : logins) {
+        SCOPED_TRACE(email + " " + password);
+        submit_login(app, email, password);
+        expect_error(header, "LoginPanel");
+    }
+
+    const struct {
+        std::string name, email, password, again, header;
+    } signups[] = {
+        {"", "", "", "", "NAME BLANK"},
+        {"Ann", "", "", "", "EMAIL BLANK"},
+        {"Ann", "bad", "", "", "PASSWORD BLANK"},
+        {"Ann", "bad", "abc", "", "CONFIRM PASSWORD"},
+        {"Ann", "bad", "abc", "ABC", "CHECK PASSWORD"},
+        {"Ann", "bad", "abc", "abc", "WEAK PASSWORD"},
+        {"Ann", "bad", "abcdef", "abcdef", "INVALID EMAIL"},
+        {"A>n", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"A|n", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"A\nn", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"Ann", "<a@b.cd>", "abcdef", "abcdef", "INVALID EMAIL"},
+        {"Ann", "a@b.cd", "abc>ef", "abc>ef", "INVALID PASSWORD"},
+    };
+    app.tap("SignupButton");
+    for (const auto& [name, email, password, again, header] : signups) {
+        SCOPED_TRACE(name + " " + email + " " + password);
+        app.type("DisplayName", name);
+        app.type("SignupEmailInput", email);
+        app.type("SignupPasswordInput", password);
+        app.type("ConfirmPasswordInput", again);
+        app.tap("CreateAccountButton");
+        expect_error(header, "SignupPanel");
+    }
+
+    for (const auto& [email, header] :
+         {std::pair{"", "EMAIL BLANK"}, {"a@b.c", "INVALID EMAIL"}, {"a@b.c<", "INVALID EMAIL"}}) {
+        app.tap("CloseButton");
+        reset(email);
+        expect_error(header, "ForgotPanel");
+    }
+    EXPECT_TRUE(app.device.http.sent.empty());
+    EXPECT_FALSE(app.prefs.has(pref::kPlayerName));
+}
+
+TEST_F(LoginTest, EveryFailureHasItsMessageAndStoresNoAccount) {
+    const std::string session = "<user_id>12</user_id><sk>abc</sk>";
+    const struct {
+        HttpResponse answer;
+        std::string login, signup, reset;
+    } cases[] = {
+        {kNoConnection, "Network Error", "NETWORK ERROR", "Network Error"},
+        {with_status(2), "SERVER ERROR", "INVALID EMAIL", "SERVER ERROR"},
+        {with_status(3), "UPDATE NEEDED", "UPDATE REQUIRED", "UPDATE NEEDED"},
+        {with_status(4), "SERVER DOWN", "MAINTENANCE", "SERVER DOWN"},
+        {with_status(9, session), "SERVER ERROR", "SERVER ERROR", "SERVER ERROR"},
+        {kHotelPage, "SERVER ERROR", "SERVER ERROR", "SERVER ERROR"},
+        {with_status(5, "<user_id>12</user_id>"), "SERVER ERROR", "SERVER ERROR", "SERVER ERROR"},
+        {with_status(5, "<user_id>0</user_id><sk>abc</sk>"), "SERVER ERROR", "SERVER ERROR",
+         "SERVER ERROR"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.answer.body);
+        for (const auto endpoint : {"login.php", "new_user.php", "password_reset.php"}) {
+            app.script[endpoint] = each.answer;
+        }
+        app.launch(scenes::kLogin);
+        submit_login(app, "a@b.cd", "123456");
+        world.run_for(1);
+        expect_error(each.login, "LoginPanel");
+
+        submit_signup(app, "Ann", "a@b.cd", "123456");
+        world.run_for(1);
+        expect_error(each.signup, "SignupPanel");
+
+        app.tap("CloseButton");
+        reset("a@b.cd");
+        world.run_for(1);
+        expect_error(each.reset, each.reset == "UPDATE NEEDED" ? "LoginPanel" : "ForgotPanel");
+    }
+}
+
+// Base64 spells a text in one of three ways, by where in the request it starts.
+std::vector<std::string> spellings(const std::string& secret) {
+    std::vector<std::string> all{secret};
+    for (std::size_t skipped = 0; skipped < 3; ++skipped) {
+        const std::size_t whole_groups = (secret.size() - skipped) / 3 * 3;
+        all.push_back(Common::base64encode(secret.substr(skipped, whole_groups)));
+    }
+    return all;
+}
+
+TEST_F(LoginTest, NeitherTheLogNorThePreferencesEverHoldASecret) {
+    const std::string password = "correct-horse-battery";
+    std::vector<std::string> secrets{password};
+    std::string written;
+    const auto collect = [&] {
+        world.run_for(3);
+        if (app.device.secrets.key) secrets.push_back(*app.device.secrets.key);
+        written += app.device.log.text + testing::PrintToString(app.prefs.values());
+    };
+    for (const bool connected : {true, false}) {
+        app.launch(scenes::kLogin);
+        submit_signup(app, "Ann", "ann@example.org", password);
+        collect();
+        app.launch(scenes::kLogin);
+        submit_login(app, "ann@example.org", password);
+        collect();
+        for (const auto room : {scenes::kTableWaitingRoom, scenes::kPregameWaitingRoom}) {
+            app.launch(room);
+            collect();
+        }
+        if (connected) app.device.http.handler = {};
+    }
+
+    ASSERT_GT(secrets.size(), 1);
+    ASSERT_THAT(written, testing::AllOf(HasSubstr("login.php: 0"), HasSubstr("Ann")));
+    for (const std::string& secret : secrets) {
+        for (const std::string& text : spellings(secret))
+            EXPECT_THAT(written, Not(HasSubstr(text)));
     }
 }
 

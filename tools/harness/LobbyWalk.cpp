@@ -19,6 +19,22 @@ void await_scene(World& world, HeadlessApp& app, std::string_view scene_name, do
     throw std::runtime_error(app.scene_name() + " did not lead to " + std::string(scene_name));
 }
 
+void submit_login(HeadlessApp& app, const std::string& email, const std::string& password) {
+    app.type("EmailInput", email);
+    app.type("PasswordInput", password);
+    app.tap("LoginButton");
+}
+
+void submit_signup(HeadlessApp& app, const std::string& name, const std::string& email,
+                   const std::string& password) {
+    app.tap("SignupButton");
+    app.type("DisplayName", name);
+    app.type("SignupEmailInput", email);
+    app.type("SignupPasswordInput", password);
+    app.type("ConfirmPasswordInput", password);
+    app.tap("CreateAccountButton");
+}
+
 void open_table_list(World& world, HeadlessApp& app) {
     app.tap("newgame");
     app.tap("OnlineButton");
@@ -44,7 +60,9 @@ void join_game(World& world, HeadlessApp& guest, const std::string& code) {
 void add_robot(World& world, HeadlessApp& host, const std::string& seat) {
     host.tap(seat);
     host.tap("AddBotPanel/ConfirmButton");
-    await(world, host, seat + "/Avatar");
+    if (!world.run_until([&] { return host.text_of(seat + "/Text") != "Waiting..."; })) {
+        throw std::runtime_error("no robot took the seat " + seat);
+    }
 }
 
 void start_game_with_friends(World& world, const Apps& apps, const Action& choose_rules,

@@ -1,6 +1,6 @@
 #pragma once
 
-// The ways from the main menu to the online table, by taps, for apps that are logged in.
+// The ways through the lobby to the online table, by taps.
 // A screen that does not come throws std::runtime_error.
 
 #include <string>
@@ -15,6 +15,12 @@ using Apps = std::vector<HeadlessApp*>;
 
 void await_scene(World& world, HeadlessApp& app, std::string_view scene_name, double seconds = 60);
 
+// From the log-in panel; the answer is still to come.
+void submit_login(HeadlessApp& app, const std::string& email, const std::string& password);
+void submit_signup(HeadlessApp& app, const std::string& name, const std::string& email,
+                   const std::string& password);
+
+// From the main menu of an app that is logged in.
 void open_table_list(World& world, HeadlessApp& app);
 // `choose_rules` is called on the custom table's screen. Gives the game code.
 std::string open_game(World& world, HeadlessApp& host, const Action& choose_rules = {});

@@ -1,3 +1,5 @@
+#include "core/Common.h"
+#include "core/PrefKeys.h"
 #include "harness/LobbyWalk.h"
 #include "harness/LocalService.h"
 #include "screenshots/Areas.h"
@@ -5,39 +7,80 @@
 namespace tresk {
 namespace {
 
-void shoot_login(Camera& camera, HeadlessApp& app) {
+void log_in(LocalService& service, HeadlessApp& app, const std::string& name, int avatar_id) {
+    const TestUser user = service.log_in(app, name);
+    service.call("update_avatar.php",
+                 kVersionField + user.credentials() + Common::tagged("avatar_id", avatar_id));
+    app.device.prefs.set_int(pref::kAvatarIndex, avatar_id);
+    app.launch();
+}
+
+void shoot_login(Camera& camera, World& world, HeadlessApp& app) {
     app.launch(scenes::kLogin);
     camera.shoot(app, "login");
-    app.tap("SignupButton");
-    camera.shoot(app, "login-sign-up");
-    app.tap("CreateAccountButton");
+    submit_login(app, "rosalind@example.org", "wrong password");
+    world.run_for(1);
     camera.shoot(app, "login-error");
+    app.tap("OkButton");
+    app.tap("SignupButton");
+    camera.shoot(app, "login-signup");
+    app.tap("CloseButton");
+    app.tap("ForgotButton");
+    app.type("ResetEmailInput", "rosalind@example.org");
+    camera.shoot(app, "login-reset");
+    app.tap("ResetButton");
+    world.run_for(1);
+    camera.shoot(app, "login-reset-sent");
+}
+
+void shoot_table_list(Camera& camera, World& world, HeadlessApp& app) {
+    app.launch();
+    open_table_list(world, app);
+    camera.shoot(app, "tables");
+    app.tap("InfoButton");
+    camera.shoot(app, "tables-rules");
+    app.tap("CloseButton");
+    app.tap("Single Deck Experts");
+    camera.shoot(app, "tables-refused");
 }
 
 void shoot_public_table(Camera& camera, World& world, HeadlessApp& app, HeadlessApp& other) {
     app.launch();
-    other.launch();
-    open_table_list(world, app);
-    camera.shoot(app, "table-list");
-    app.tap("InfoButton");
-    camera.shoot(app, "table-rules");
-    app.launch();
     enter_public_table(world, {&app, &other});
-    world.run_for(5);
+    world.run_for(3);
     camera.shoot(app, "waiting-room");
+    app.tap("Rosalind");
+    camera.shoot(app, "waiting-room-self");
+    app.back();
+    app.tap("Bartholomew");
+    camera.shoot(app, "waiting-room-player");
+    app.tap("FriendButton");
+    camera.shoot(app, "waiting-room-add-friend");
+    await_scene(world, app, scenes::kPregameWaitingRoom);
+    world.run_for(0.1);
+    camera.shoot(app, "pregame-public");
 }
 
-void shoot_game_room(Camera& camera, World& world, HeadlessApp& host, HeadlessApp& guest) {
+void shoot_friends_game(Camera& camera, World& world, HeadlessApp& host, HeadlessApp& guest) {
     host.launch();
     guest.launch();
-    join_game(world, guest, open_game(world, host));
-    world.run_for(2);
-    camera.shoot(host, "game-room");
+    const std::string code = open_game(world, host);
+    world.run_for(1);
+    camera.shoot(host, "pregame-new");
+    join_game(world, guest, code);
     host.tap("Opponent2");
-    camera.shoot(host, "game-room-add-robot");
-    host.tap("Add");
-    world.run_for(2);
-    camera.shoot(host, "game-room-full");
+    camera.shoot(host, "pregame-add-robot");
+    host.tap("ConfirmButton");
+    world.run_for(3);
+    camera.shoot(host, "pregame-host");
+    camera.shoot(guest, "pregame-guest");
+    host.tap("Opponent2");
+    camera.shoot(host, "pregame-remove-robot");
+
+    guest.device.prefs.set_string(pref::kGameCode, "WRONG");
+    guest.launch(scenes::kPregameWaitingRoom);
+    world.run_for(1);
+    camera.shoot(guest, "pregame-error");
 }
 
 }  // namespace
@@ -47,11 +90,13 @@ void lobby_shots(Camera& camera) {
     LocalService service(world);
     HeadlessApp app(world);
     HeadlessApp other(world);
-    shoot_login(camera, app);
-    service.log_in(app, "Rosalind");
-    service.log_in(other, "Bartholomew");
+    log_in(service, app, "Rosalind", 5);
+    log_in(service, other, "Bartholomew", 12);
+
+    shoot_login(camera, world, app);
+    shoot_table_list(camera, world, app);
     shoot_public_table(camera, world, app, other);
-    shoot_game_room(camera, world, app, other);
+    shoot_friends_game(camera, world, app, other);
 }
 
 }  // namespace tresk

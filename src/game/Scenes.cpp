@@ -9,6 +9,8 @@
 #include "lobby/TableWaitingRoom.h"
 #include "offline/Opponents.h"
 #include "offline/maingame.h"
+#include "profile/Avatar.h"
+#include "profile/Profile.h"
 #include "profile/options.h"
 #include "ui/MeldSQCScene.h"
 
@@ -19,6 +21,8 @@ SceneCatalog all_scenes() {
     catalog.emplace(scenes::kMenu, controlled_by<Menu>());
     catalog.emplace(scenes::kOpponents, controlled_by<Opponents>());
     catalog.emplace(scenes::kTable, controlled_by<maingame>());
+    catalog.emplace(scenes::kProfile, controlled_by<Profile>());
+    catalog.emplace(scenes::kAvatar, controlled_by<Avatar>());
     catalog.emplace(scenes::kOptions, controlled_by<options>());
     catalog.emplace(scenes::kLogin, controlled_by<LoginScript>());
     catalog.emplace(scenes::kSelectTable, controlled_by<SelectTable>());

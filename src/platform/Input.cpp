@@ -132,7 +132,10 @@ InputField* Input::focused_input() {
 }
 
 void Input::edit_field(std::string text) {
-    if (InputField* field = focused_input()) field->text = std::move(text);
+    InputField* field = focused_input();
+    if (!field) return;
+    field->text = std::move(text);
+    notify(field->on_change);
 }
 
 void Input::submit_field() {

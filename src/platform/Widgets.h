@@ -76,6 +76,7 @@ struct InputField {
     int max_length = 256;  // in characters
     float padding = 20;
     Color focus_border;
+    std::function<void()> on_change;  // every edit
     std::function<void()> on_submit;  // the Enter key
 };
 

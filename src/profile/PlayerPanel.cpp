@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Account.h"
+#include "core/Pictures.h"
 #include "core/Roster.h"
 #include "ui/Popup.h"
 #include "ui/Portrait.h"
@@ -107,12 +108,8 @@ Node& PlayerPanel::add_confirmation(Relation relation) {
 void PlayerPanel::show(const PlayerClass& player, const Picture& picture) {
     player_ = player;
     Node& image = PlayerInfoPanel.child("Panel/Portrait/Avatar");
-    show_avatar(scene_, image, 0);  // also drops a photo that is still on its way
-    if (picture.empty()) {
-        show_avatar(scene_, image, player.avatar_id);
-    } else {
-        image.image->picture = picture;
-    }
+    show_picture(image, picture.empty() ? avatar_picture(0) : picture);
+    if (picture.empty()) show_avatar(scene_, image, player.avatar_id);
     show_figures();
     show_buttons();
     PlayerInfoPanel.active = true;
@@ -129,9 +126,8 @@ void PlayerPanel::show_buttons() {
          {std::pair{"FriendButton", Relation::Friend}, {"BlockButton", Relation::Blocked}}) {
         Node* button = buttons.find(name);
         if (!button) continue;
-        button->active = player_.user_id != user_id;
-        button->button->interactable =
-            user_id && !is_robot(player_.user_id) && !is(relation, player_.user_id);
+        button->active = user_id && player_.user_id != user_id;
+        button->button->interactable = !is_robot(player_.user_id) && !is(relation, player_.user_id);
     }
     panel.size_delta.y = 20 - buttons.anchored_position.y;
     for (const auto& button : buttons.children()) {

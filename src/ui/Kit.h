@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Scene.h"
 #include "ui/Theme.h"
@@ -81,5 +82,17 @@ Node& add_field(Node& parent, std::string name, Spot spot, std::string placehold
 // A scroll view; the rows go into its child "Content". A row follows the list's width
 // after `stretch_across`.
 Node& add_list(Node& parent, std::string name, Spot spot, float spacing = 8);
+// What an empty list shows instead: an icon above the paragraph "Text". Hidden at first.
+Node& add_empty_state(Node& parent, std::string name, std::string_view icon,
+                      std::string_view text = {});
+
+struct Tab {
+    std::string name;
+    std::string_view caption;
+    Action on_open;
+};
+
+// "Tabs", with one toggle for each tab. None is on at first.
+Node& add_tab_bar(Node& parent, Spot spot, const std::vector<Tab>& tabs);
 
 }  // namespace tresk

@@ -21,6 +21,7 @@ constexpr std::array kButtonLooks{
 };
 
 constexpr float kCaptionMargin = 12;
+constexpr float kTabRadius = 12;
 
 void add_switch_side(Node& toggle, std::string name, Color track, Vec2 knob_side) {
     Node& side =
@@ -108,6 +109,32 @@ Node& add_list(Node& parent, std::string name, Spot spot, float spacing) {
     // The margin leaves room for the scroll thumb.
     view.add("Content").stretch_across(10).list = VerticalList{.spacing = spacing, .padding = 4};
     return view;
+}
+
+Node& add_empty_state(Node& parent, std::string name, std::string_view icon,
+                      std::string_view text) {
+    Node& node = parent.add(std::move(name));
+    node.active = false;
+    add_icon(node, "Icon", {{0, 60}, {110, 110}}, icon, theme::kPanelEdge);
+    add_paragraph(node, "Text", {{0, -50}, {410, 80}}, text, {.color = theme::kMuted});
+    return node;
+}
+
+Node& add_tab_bar(Node& parent, Spot spot, const std::vector<Tab>& tabs) {
+    Node& bar =
+        add_shape(parent, "Tabs", spot, {.fill = theme::kWell, .radius = theme::kControlRadius});
+    const float share = 1 / static_cast<float>(tabs.size());
+    for (float left = 0; const Tab& tab : tabs) {
+        Node& node = add_shape(bar, tab.name, {}, {.radius = kTabRadius}).stretch(5);
+        node.anchor_min.x = left;
+        node.anchor_max.x = left += share;
+        node.toggle = Toggle{.on_change = [open = tab.on_open](bool) { open(); }, .group = "Tabs"};
+        add_label(node, "Off", {}, tab.caption, {24, theme::kMuted, FontStyle::Bold}).stretch();
+        add_label(node, "On", {}, tab.caption, {24, theme::kBlack, FontStyle::Bold})
+            .stretch()
+            .shape = Shape{.fill = theme::kPrimary, .radius = kTabRadius};
+    }
+    return bar;
 }
 
 }  // namespace tresk

@@ -48,4 +48,9 @@ void show_avatar(Scene& scene, Node& image, int avatar_id, AvatarOptions options
     scene.start(DownloadImage(scene, image, avatar_id, std::move(options)));
 }
 
+void show_picture(Node& image, Picture picture) {
+    image.holder<WantedAvatar>() = {};
+    image.image->picture = std::move(picture);
+}
+
 }  // namespace tresk

@@ -18,4 +18,7 @@ struct AvatarOptions {
 // image has gone meanwhile, or has been given another avatar.
 void show_avatar(Scene& scene, Node& image, int avatar_id, AvatarOptions options = {});
 
+// Shows a picture that is at hand, and drops a download that is still on its way.
+void show_picture(Node& image, Picture picture);
+
 }  // namespace tresk

@@ -17,6 +17,7 @@ constexpr Area kAreas[] = {
     {"menu", menu_shots},
     {"table", table_shots},
     {"lobby", lobby_shots},
+    {"profile", profile_shots},
     {"meld-bench", meld_bench_shots},
 };
 

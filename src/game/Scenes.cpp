@@ -10,7 +10,10 @@
 #include "offline/Opponents.h"
 #include "offline/maingame.h"
 #include "profile/Avatar.h"
+#include "profile/Inbox.h"
 #include "profile/Profile.h"
+#include "profile/Stats.h"
+#include "profile/howtoplay.h"
 #include "profile/options.h"
 #include "ui/MeldSQCScene.h"
 
@@ -29,6 +32,9 @@ SceneCatalog all_scenes() {
     catalog.emplace(scenes::kTableWaitingRoom, controlled_by<TableWaitingRoom>());
     catalog.emplace(scenes::kPregameWaitingRoom, controlled_by<FriendsWaitingRoom>());
     catalog.emplace(scenes::kCustomTable, controlled_by<CustomTable>());
+    catalog.emplace(scenes::kStats, controlled_by<Stats>());
+    catalog.emplace(scenes::kInbox, controlled_by<Inbox>());
+    catalog.emplace(scenes::kHowToPlay, controlled_by<howtoplay>());
     catalog.emplace(scenes::kMeldBench, build_meld_bench);
     return catalog;
 }

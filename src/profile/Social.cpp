@@ -80,6 +80,7 @@ PlayerClass read_player(std::string_view record) {
             .display_name = Common::get_xml_data(record, "d"),
             .avatar_id = number("a"),
             .rating = number("r"),
+            .trend = number("q"),
             .wins = number("w"),
             .losses = number("l"),
             .abandoned = number("f"),

@@ -9,6 +9,7 @@ namespace tresk {
 void kit_shots(Camera& camera);
 void menu_shots(Camera& camera);
 void table_shots(Camera& camera);
+void records_shots(Camera& camera);
 void lobby_shots(Camera& camera);
 void profile_shots(Camera& camera);
 void meld_bench_shots(Camera& camera);

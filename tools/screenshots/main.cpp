@@ -16,6 +16,7 @@ constexpr Area kAreas[] = {
     {"kit", kit_shots},
     {"menu", menu_shots},
     {"table", table_shots},
+    {"records", records_shots},
     {"lobby", lobby_shots},
     {"profile", profile_shots},
     {"meld-bench", meld_bench_shots},

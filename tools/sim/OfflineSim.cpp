@@ -19,7 +19,7 @@ namespace {
 
 constexpr Micros kLongestHand = 3600 * kSecond;
 constexpr int kMostHands = 1000;
-constexpr double kLongestWaitForPrompt = 60;
+constexpr double kLongestWaitForPrompt = 600;  // two big hands can outbid each other for minutes
 
 void require(bool condition, const char* fault) {
     if (!condition) throw std::runtime_error(fault);

@@ -25,7 +25,9 @@ QRectF fitted(QSizeF picture, const QRectF& box, Image::Fit fit) {
 void draw_art(QPainter& painter, const std::string& svg, const QRectF& box, Image::Fit fit) {
     if (svg.empty()) return;
     QSvgRenderer renderer(QByteArray::fromStdString(svg));
-    renderer.render(&painter, fitted(renderer.viewBoxF().size(), box, fit));
+    const QRectF target = fitted(renderer.viewBoxF().size(), box, fit);
+    painter.setClipRect(target.toAlignedRect());  // QtSvg draws beyond the view box
+    renderer.render(&painter, target);
 }
 
 void draw_photo(QPainter& painter, const Texture& photo, const QRectF& box, Image::Fit fit) {

@@ -133,7 +133,7 @@ TEST_F(FriendsGameTest, TheHostReturnsFromTheProfileToTheSameGame) {
     ann.tap("Profile");
     EXPECT_EQ(ann.scene_name(), scenes::kProfile);
     world.run_for(5);
-    ann.engine().load(ann.prefs.get_string(pref::kLastScene));
+    ann.tap("MenuButton");
     world.run_for(2);
     EXPECT_EQ(ann.text_of("GameCode"), code);
     EXPECT_EQ(ann.sent("new_game.php").size(), 1);

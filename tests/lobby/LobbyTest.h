@@ -20,7 +20,7 @@ inline HttpResponse with_status(int status, const std::string& fields = {}) {
 }
 
 // An app on the real service, but for the endpoints whose answers a test has scripted.
-// It stops at the doors of the profile and of the online table.
+// It stops at the door of the online table.
 class LobbyApp : public HeadlessApp {
   public:
     LobbyApp(World& world, LocalService& service) : HeadlessApp(world, 1, catalog()) {
@@ -52,9 +52,9 @@ class LobbyApp : public HeadlessApp {
   private:
     static SceneCatalog catalog() {
         SceneCatalog catalog = all_scenes();
-        for (const auto name : {scenes::kProfile, scenes::kOnlineGame}) {
-            catalog[std::string(name)] = [](Scene&) { return std::make_unique<Behaviour>(); };
-        }
+        catalog[std::string(scenes::kOnlineGame)] = [](Scene&) {
+            return std::make_unique<Behaviour>();
+        };
         return catalog;
     }
 

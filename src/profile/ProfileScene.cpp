@@ -44,7 +44,7 @@ Node& add_list_page(Node& panel, std::string name) {
 
 Node& add_field_label(Node& parent, std::string name, float y, std::string_view text) {
     return add_label(parent, std::move(name), {{kLabelX, y}, {176, 30}}, text,
-                     {.size = theme::kSmallSize, .color = theme::kMuted, .align = kLeft});
+                     {theme::kSmallSize, theme::kMuted, FontStyle::Bold, kLeft});
 }
 
 }  // namespace

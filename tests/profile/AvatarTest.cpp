@@ -1,4 +1,5 @@
 #include "core/ServiceClient.h"
+#include "harness/LobbyWalk.h"
 #include "profile/Photo.h"
 #include "profile/ProfileFixture.h"
 
@@ -60,6 +61,19 @@ TEST_F(AvatarTest, AnUploadedPhotoJoinsTheCycleAndIsSaved) {
     const auto photo = picture("AvatarObject/Avatar").photo;
     ASSERT_TRUE(photo);
     EXPECT_EQ(photo->width, 300);
+}
+
+TEST_F(AvatarTest, AnotherPlayerSeesThePhotoAtItsSeat) {
+    open(scenes::kAvatar);
+    tap("GalleryButton");
+    tap("SaveButton");
+    tap("MenuButton");
+    HeadlessApp bob(world);
+    service.log_in(bob, "Bob");
+    bob.launch();
+    join_game(world, app, open_game(world, bob));
+    world.run_for(2);
+    EXPECT_TRUE(bob.find("Opponent1/Avatar")->image->picture.photo);
 }
 
 TEST_F(AvatarTest, WithoutAnAccountTheUploadNamesTheDevice) {

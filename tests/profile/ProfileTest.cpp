@@ -105,6 +105,19 @@ TEST_F(ProfileTest, OfflineStoresOnlyASafeName) {
     EXPECT_THAT(app.device.http.sent, IsEmpty());
 }
 
+TEST_F(ProfileTest, TheFirstOfflineGameAsksForANameAndGoesOnAfterTheAvatar) {
+    account.log_out();
+    app.device.prefs.remove(pref::kPlayerName);
+    open(scenes::kMenu);
+    tap("New Game");
+    tap("Computer");
+    app.type("PlayerName", "Bea");
+    for (const char* button : {"AvatarObject", "NextButton", "SaveButton", "UpdateButton"})
+        tap(button);
+    EXPECT_EQ(app.scene_name(), scenes::kOpponents);
+    EXPECT_TRUE(app.shows("Bea"));
+}
+
 TEST_F(ProfileTest, WhatNeedsAnAccountLeadsToTheLogIn) {
     canned["get_user_info.php"] = {};
     open(scenes::kProfile);

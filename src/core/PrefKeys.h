@@ -50,4 +50,7 @@ constexpr std::string_view kPlayers = "Players";
 constexpr std::string_view kGameCode = "game_code";
 constexpr std::string_view kPublicTableId = "TB_ID";
 
+// The value of `kGameCode` at a public table.
+constexpr std::string_view kPublicGameCode = "00000";
+
 }  // namespace tresk::pref

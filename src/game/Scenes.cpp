@@ -9,6 +9,7 @@
 #include "lobby/TableWaitingRoom.h"
 #include "offline/Opponents.h"
 #include "offline/maingame.h"
+#include "online/OnlineGame.h"
 #include "profile/Avatar.h"
 #include "profile/Inbox.h"
 #include "profile/Profile.h"
@@ -36,6 +37,7 @@ SceneCatalog all_scenes() {
     catalog.emplace(scenes::kInbox, controlled_by<Inbox>());
     catalog.emplace(scenes::kHowToPlay, controlled_by<howtoplay>());
     catalog.emplace(scenes::kMeldBench, build_meld_bench);
+    catalog.emplace(scenes::kOnlineGame, controlled_by<OnlineGame>());
     return catalog;
 }
 

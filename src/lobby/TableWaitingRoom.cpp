@@ -79,7 +79,7 @@ void TableWaitingRoom::handle_check_in(const Answer& answer) {
     if (answer.number("s") != kGameFormed) return;
     Preferences& prefs = scene_.prefs();
     prefs.set_int(pref::kGameId, answer.number("game_id"));
-    prefs.set_string(pref::kGameCode, "00000");
+    prefs.set_string(pref::kGameCode, std::string(pref::kPublicGameCode));
     prefs.set_int(pref::kMyPosition, answer.number("pos"));
     prefs.set_float(pref::kPollingInterval, loop_.polling_interval);
     scene_.load(scenes::kPregameWaitingRoom);

@@ -136,10 +136,15 @@ void Set_Trump(TableView& view, Suit thetrump) {
     view.table.trump = thetrump;
     set_trump_icon(view);
     size_objects(view);
-    view.log_info(view.table.high_bidder, " set trump to " + Common::suit_name(thetrump) + ".");
-    if (view.table.high_bidder != kUserSeat) return;
-    view.objects.TrumpWidget->active = false;
-    view.sounds.button();
+    const int bidder = view.table.high_bidder;
+    const std::string news = " set trump to " + Common::suit_name(thetrump);
+    view.log_info(bidder, news + ".");
+    if (bidder == kUserSeat) {
+        view.objects.TrumpWidget->active = false;
+        view.sounds.button();
+    } else if (view.online()) {
+        view.direct(view.get_log_name(bidder) + news + "...");
+    }
 }
 
 }  // namespace tresk

@@ -37,6 +37,7 @@ struct TableView {
     std::string tell(int seat, std::string_view of_user, std::string_view of_other) const;
 
     void direct(std::string_view text) const { set_text(*objects.userDirections, text); }
+    const std::string& directions() const { return objects.userDirections->text->text; }
     // A row of the game log that begins with the seat's name.
     void log_info(int seat, std::string_view deed, const CardList& shown_cards = {},
                   Trump trump = {});

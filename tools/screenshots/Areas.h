@@ -11,6 +11,7 @@ void menu_shots(Camera& camera);
 void table_shots(Camera& camera);
 void records_shots(Camera& camera);
 void lobby_shots(Camera& camera);
+void online_shots(Camera& camera);
 void profile_shots(Camera& camera);
 void meld_bench_shots(Camera& camera);
 

@@ -18,6 +18,7 @@ constexpr Area kAreas[] = {
     {"table", table_shots},
     {"records", records_shots},
     {"lobby", lobby_shots},
+    {"online", online_shots},
     {"profile", profile_shots},
     {"meld-bench", meld_bench_shots},
 };

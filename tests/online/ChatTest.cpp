@@ -1,0 +1,74 @@
+#include "online/OnlineTest.h"
+
+namespace tresk {
+namespace {
+
+TEST(Chat, TheLinesFitTheOutcomeOfTheHand) {
+    struct Case {
+        int bidder, bid, meld, tricks;
+        std::string_view first, last;
+        bool double_deck = false;
+        bool surrendered = false;
+    };
+    const Case cases[] = {
+        {1, 25, 10, 25, "Sweet!", "Acorns all the way"},
+        {1, 30, 8, 22, "Cheers!", "Not too shabby"},
+        {1, 30, 12, 18, "Phew...", "Just made it..."},
+        {1, 30, 31, 5, "Woo Hoo!", "Got Lucky"},
+        {1, 30, 30, 11, "I'll take it", "Thanks!"},
+        {1, 30, 30, 10, "Cheers!", "Got Lucky"},
+        {1, 35, 20, 25, "Cheers!", "Got Lucky", true},
+        {1, 50, 4, 2, "Rats!", "#$%@!", false, true},
+        {1, 30, 10, 16, "Shoot!", "Should have passed"},
+        {2, 30, 10, 17, "So close", "Nice try"},
+        {2, 20, 40, 0, "So close", "Nice try"},
+        {2, 30, 10, 10, "Nice try", "That hurts"},
+        {2, 30, 10, 9, "Ouch, that hurts", "Better luck soon"},
+        {3, 30, 10, 9, "Ouch, that hurts", "Tough break"},
+        {2, 60, 65, 10, "Congratulations", "Nice hand", true},
+        {3, 60, 65, 10, "Congratulations", "What the #$%@!", true},
+    };
+    for (const Case& each : cases) {
+        TableState table{.rules = {.double_deck = each.double_deck},
+                         .trump = Suit::Clubs,
+                         .current_bid = each.bid,
+                         .high_bidder = each.bidder,
+                         .surrendered = each.surrendered};
+        table.bidder().melds.points = each.meld;
+        table.bidder().trickpoints = each.tricks;
+        const ChatLines lines = chat_lines(table);
+        EXPECT_EQ(std::pair(lines.front(), lines.back()), std::pair(each.first, each.last));
+    }
+}
+
+TEST(Chat, ALineShowsAtTheSpeakersSeatOnEveryTable) {
+    Party party(kThree);
+    party.sit_down();
+    HeadlessApp& ann = party[0].app;
+    ASSERT_TRUE(party.play_until([&] { return party[0].game().hand_ended(); }));
+    const std::string line = ann.text_of("Chat_Button2");
+    ann.tap("Chat_Button2");
+    EXPECT_FALSE(ann.find("Chat_Buttons"));
+    EXPECT_EQ(ann.text_of("PlayerPanel/ChatText/Text"), line);
+
+    party.world.run_for(1.5);
+    EXPECT_EQ(party[1].app.text_of("Opponent2Panel/ChatText/Text"), line);
+    EXPECT_EQ(party[2].app.text_of("Opponent1Panel/ChatText/Text"), line);
+    party.world.run_for(2.1);
+    EXPECT_FALSE(ann.find("ChatText"));
+    party[1].app.tap("GameLogButton");
+    EXPECT_TRUE(party[1].app.shows("Ann: " + line));
+}
+
+TEST(Chat, ALineThatIsTooLongIsIgnored) {
+    for (const std::size_t length : {24, 25}) {
+        Party party(kAlone);
+        party.sit_down();
+        party[0].tell("<chat><pos>2</pos><text>" + std::string(length, 'a') + "</text></chat>");
+        EXPECT_EQ(party.world.run_until([&] { return party[0].app.find("ChatText"); }, 6),
+                  length == 24);
+    }
+}
+
+}  // namespace
+}  // namespace tresk

@@ -1,0 +1,71 @@
+#include "online/OnlineTest.h"
+
+namespace tresk {
+namespace {
+
+TEST(Clock, PassesForTheUserAfterAWarning) {
+    Party party(kThree);
+    party.sit_down();
+    Guest& idler = on_turn(party);
+    ASSERT_TRUE(party.play_to(idler, Prompt::Bid));
+    party.world.run_for(10.9);
+    EXPECT_TRUE(idler.app.shows("Your Bid..."));
+    party.world.run_for(0.2);
+    EXPECT_TRUE(idler.app.shows("Time is running out...\n(4)"));
+    party.world.run_for(4.6);
+    EXPECT_TRUE(idler.app.shows("Time's up!"));
+    EXPECT_TRUE(idler.sent_to("send_pass.php").empty());
+    party.world.run_for(0.1);
+    EXPECT_EQ(idler.sent_to("send_pass.php").size(), 1U);
+    EXPECT_TRUE(idler.app.shows(idler.user.name + " (P)"));
+    EXPECT_EQ(idler.prompt(), Prompt::None);
+}
+
+TEST(Clock, ABidInTheLastMomentCounts) {
+    Party party(kThree);
+    party.sit_down();
+    Guest& slow = on_turn(party);
+    ASSERT_TRUE(party.play_to(slow, Prompt::Bid));
+    party.world.run_for(15.5);
+    slow.app.tap("Bid_Button");
+    party.world.run_for(5);
+    EXPECT_EQ(slow.sent_to("send_bid.php").size(), 1U);
+    EXPECT_TRUE(slow.sent_to("send_pass.php").empty());
+}
+
+TEST(Clock, BuriesForTheUserWhoThenStillNamesTrump) {
+    Party party(kThree);
+    party.sit_down(kOneHand);
+    Guest& ann = party[0];
+    ASSERT_TRUE(party.give_widow_to(ann));
+    TableView& view = ann.game().view();
+    for (const int index : {0, 1})
+        ASSERT_TRUE(ann.app.try_tap(view.card(view.user_hand()[index]).node()));
+
+    party.world.run_for(20.7);
+    EXPECT_TRUE(ann.sent_to("send_discard.php").empty());
+    party.world.run_for(4);
+    EXPECT_EQ(ann.prompt(), Prompt::Trump);
+    EXPECT_EQ(view.user_hand().size(), 15U);
+    for (const PlayingCard card : view.user_hand()) EXPECT_FALSE(view.card(card).highlighted());
+    expect_good_end(party);
+}
+
+TEST(Clock, PlaysACardSoonerWithTheDoubleDeck) {
+    for (const auto& [double_deck, seconds] : {std::pair{false, 12.75}, {true, 9.75}}) {
+        Party party(kThree);
+        party.sit_down({.double_deck = double_deck, .points_to_win = 1});
+        Guest& ann = party[0];
+        ASSERT_TRUE(party.play_to(ann, Prompt::Card));
+        party.world.run_for(seconds - 0.1);
+        EXPECT_EQ(ann.prompt(), Prompt::Card);
+        party.world.run_for(0.2);
+        EXPECT_EQ(ann.sent_to("send_trick.php").size(), 1U);
+
+        ann.plays = double_deck;  // a whole hand of cards played by the clock is legal too
+        if (!double_deck) expect_good_end(party);
+    }
+}
+
+}  // namespace
+}  // namespace tresk

@@ -64,7 +64,7 @@ TEST(LostPacket, ABidBarrierThatPassesLateLeavesTheOpenBidWidgetAlone) {
 
 TEST(LostPacket, ALateAnswerToARobotsTrumpLeavesTheTurnAlone) {
     for (const Prompt moment : {Prompt::Melds, Prompt::Card}) {
-        Party party(kAlone);
+        Party party(kAlone, 2);  // the bidder of this deal plays its hand out
         Guest& ann = party[0];
         ann.doom("send_trump.php", kLostAnswer, kAlways);
         party.sit_down(kOneHand);

@@ -36,7 +36,8 @@ Guest::Guest(World& world, LocalService& service, const std::string& name, std::
 }
 
 std::string Guest::error() {
-    return app.find("ErrorPopup") ? app.text_of("ErrorPopup/Panel/Text") : "";
+    const Node* popup = app.find("ErrorPopup");
+    return popup ? popup->child("Panel/Text").text->text : "";
 }
 
 void Guest::doom(std::string endpoint, Fate fate, int count, std::string text) {

@@ -45,7 +45,9 @@ TEST(Chat, ALineShowsAtTheSpeakersSeatOnEveryTable) {
     Party party(kThree);
     party.sit_down();
     HeadlessApp& ann = party[0].app;
-    ASSERT_TRUE(party.play_until([&] { return party[0].game().hand_ended(); }));
+    ASSERT_TRUE(party.play_until(
+        [&] { return served_game(party).hand().phase() == service::Phase::Over; }));
+    ASSERT_TRUE(party.world.run_until([&] { return ann.find("Chat_Buttons"); }));
     const std::string line = ann.text_of("Chat_Button2");
     ann.tap("Chat_Button2");
     EXPECT_FALSE(ann.find("Chat_Buttons"));

@@ -63,8 +63,9 @@ TEST(LostPacket, ABidBarrierThatPassesLateLeavesTheOpenBidWidgetAlone) {
 }
 
 TEST(LostPacket, ALateAnswerToARobotsTrumpLeavesTheTurnAlone) {
-    for (const Prompt moment : {Prompt::Melds, Prompt::Card}) {
-        Party party(kAlone, 2);  // the bidder of this deal plays its hand out
+    // The first melds of the day are its best hand, which any tap continues from.
+    for (const Prompt moment : {Prompt::Continue, Prompt::Card}) {
+        Party party(kAlone);
         Guest& ann = party[0];
         ann.doom("send_trump.php", kLostAnswer, kAlways);
         party.sit_down(kOneHand);

@@ -39,7 +39,7 @@ void shoot_game(Camera& camera) {
     Party party(kNames);
     Guest& user = party[0];
     user.doom("send_melds.php", forged("<bh>1</bh>"));
-    party.sit_down({.points_to_win = 60});
+    party.sit_down({.points_to_win = 100});
     party.play_to(user, Prompt::Bid);
     shoot_panels(camera, user.app);
     party.world.run_for(12.1);

@@ -8,12 +8,15 @@
 
 #include "core/Common.h"
 #include "sim/OfflineSim.h"
+#include "sim/OnlineSim.h"
 
 namespace tresk {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: tresk-sim offline --games N --seed S [--interrupt] [--checkpoints FILE]\n";
+    "Usage: tresk-sim offline --games N --seed S [--interrupt] [--checkpoints FILE]\n"
+    "       tresk-sim online --games N --seed S [--loss PERCENT] [--latency MS] [--leavers]\n"
+    "                        [--damage] [--trace]\n";
 
 // Each option is taken once; what is left over is a mistake.
 class Arguments {
@@ -62,8 +65,23 @@ bool offline(Arguments& arguments) {
     return simulate_offline(options, std::cout);
 }
 
+bool online(Arguments& arguments) {
+    OnlineSimOptions options;
+    options.games = arguments.number("--games", 1);
+    options.seed = arguments.number("--seed", 1);
+    options.faults.loss_percent = arguments.number("--loss", 0);
+    options.faults.latency_ms = arguments.number("--latency", 0);
+    options.leavers = arguments.flag("--leavers");
+    options.damage = arguments.flag("--damage");
+    if (arguments.flag("--trace")) options.trace = &std::cout;
+    arguments.finish();
+    const OnlineTotals totals = simulate_online(options, std::cout);
+    return totals.diverged == 0 && totals.stalled == 0;
+}
+
 bool run(Arguments arguments) {
     if (arguments.flag("offline")) return offline(arguments);
+    if (arguments.flag("online")) return online(arguments);
     throw std::invalid_argument("which table?");
 }
 

@@ -50,7 +50,7 @@ void OnlineUser::watch_results() {
         if (chance(30)) world_.after(seconds(0.5, 5), [this] { chat(); });
     }
     if (!table_->game_over()) return;
-    if (view.state == kGameOver) winner_ = get_server_position(table_->winner(), my_position());
+    if (table_->winner()) winner_ = get_server_position(*table_->winner(), my_position());
     if (app.find("ErrorPopup")) error_ = app.text_of("ErrorPopup/Panel/Text");
 }
 

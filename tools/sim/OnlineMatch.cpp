@@ -80,7 +80,8 @@ std::string OnlineMatch::play(OnlineTotals& totals) {
         ++total;
         return std::string(outcome) + why;
     };
-    if (const auto why = divergence(); !why.empty()) return count(totals.diverged, "diverged: ", why);
+    if (const auto why = divergence(); !why.empty())
+        return count(totals.diverged, "diverged: ", why);
     if (!came_to_an_end) return count(totals.stalled, "stalled:", standstill());
     if (const auto why = error(); !why.empty()) return count(totals.ended, "ended: ", why);
     return count(totals.finished, "", "");
@@ -133,11 +134,16 @@ OnlineMatch::Departure OnlineMatch::draw_departure() {
         int longest_delay;
     } moments[] = {
         {Phase::Bidding, Prompt::None, 5},  // the deal
-        {Phase::Bidding, Prompt::None, 20}, {Phase::Burying, Prompt::None, 8},
-        {Phase::Trump, Prompt::None, 5},    {Phase::Tricks, Prompt::None, 15},  // the melds
-        {Phase::Tricks, Prompt::None, 150}, {Phase::Over, Prompt::None, 8},
-        {{}, Prompt::Bid, 1},               {{}, Prompt::Bury, 1},
-        {{}, Prompt::Trump, 0},             {{}, Prompt::Card, 1},
+        {Phase::Bidding, Prompt::None, 20},
+        {Phase::Burying, Prompt::None, 8},
+        {Phase::Trump, Prompt::None, 5},
+        {Phase::Tricks, Prompt::None, 15},  // the melds
+        {Phase::Tricks, Prompt::None, 150},
+        {Phase::Over, Prompt::None, 8},
+        {{}, Prompt::Bid, 1},
+        {{}, Prompt::Bury, 1},
+        {{}, Prompt::Trump, 0},
+        {{}, Prompt::Card, 1},
     };
     const auto& [phase, prompt, longest_delay] = moments[random_.range(0, std::ssize(moments))];
     // The clocks play for a user who just walks away, except at the trump choice.
@@ -165,8 +171,8 @@ bool OnlineMatch::run() {
 bool OnlineMatch::watch() {
     for (OnlineUser& user : users_) user.watch();
     std::erase_if(departures_, [&](const Departure& plan) {
-        const bool moment = plan.prompt == Prompt::None ? phase_ == plan.phase
-                                                        : plan.user->prompt() == plan.prompt;
+        const bool moment =
+            plan.prompt == Prompt::None ? phase_ == plan.phase : plan.user->prompt() == plan.prompt;
         if (hand_number_ < plan.hand || !moment || !plan.user->is_at_table()) return false;
         world_.after(plan.delay, [plan] { plan.user->leave(plan.exit); });
         return true;

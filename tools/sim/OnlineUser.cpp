@@ -51,7 +51,7 @@ void OnlineUser::watch_results() {
     }
     if (!table_->game_over()) return;
     if (table_->winner()) winner_ = get_server_position(*table_->winner(), my_position());
-    if (app.find("ErrorPopup")) error_ = app.text_of("ErrorPopup/Panel/Text");
+    if (const Node* popup = app.find("ErrorPopup")) error_ = popup->child("Panel/Text").text->text;
 }
 
 void OnlineUser::damage_hand() {
@@ -73,7 +73,8 @@ std::optional<double> OnlineUser::thinking_time() {
         return chance(25) ? std::nullopt : std::optional(seconds(0, 3));
     }
     if (prompt_ == Prompt::Trump) return chance(5) ? seconds(10, 30) : seconds(0, 3);
-    if (!chance(prompt_ == Prompt::Card ? 2 : 8)) return chance(20) ? seconds(0, 0.3) : seconds(0, 3);
+    if (!chance(prompt_ == Prompt::Card ? 2 : 8))
+        return chance(20) ? seconds(0, 0.3) : seconds(0, 3);
     if (chance(50)) return clock_of(prompt_, table_->view().table.rules) + seconds(-0.25, 0.75);
     ++clocks_run_out_;
     return std::nullopt;

@@ -118,8 +118,12 @@ Task<int> take_the_rest(TableView& view, int player_turn) {
     co_return points;
 }
 
-HandResult end_hand(TableView& view) {
+void place_result(TableView& view) {
     view.online() ? place_directions(view, -35, -90) : place_directions(view, -100, -140);
+}
+
+HandResult end_hand(TableView& view) {
+    place_result(view);
     const int bidder = view.table.high_bidder;
     const HandResult result = score_hand(view.table);
     const std::string_view verdict = result.made_bid ? "made the bid" : "didn't make the bid";

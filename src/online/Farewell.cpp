@@ -43,6 +43,7 @@ void Farewell::end_game() {
     heartbeat_.stop_giveup_clock();
     show_plain_names(view_);
     widgets_.chat.Chat_Buttons.active = false;
+    widgets_.ConfirmExit.active = widgets_.ConfirmExit2.active = false;
 
     const int winner = announce_winner(view_).winner;
     winner_ = winner;

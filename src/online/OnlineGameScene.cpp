@@ -9,7 +9,9 @@ namespace {
 
 constexpr Vec2 kSuggestionSize{238, 72};
 constexpr Vec2 kSuggestionStep{250, 86};
+// Both under the direction text, where the hand has lain.
 constexpr float kSuggestionsY = -215;
+constexpr float kPlayAgainY = -350;
 
 struct BubbleShape {
     Vec2 position;  // on the seat's panel
@@ -79,6 +81,7 @@ Node& add_best_hand(Node& canvas) {
 // At the top, where it hides neither the user's cards nor a widget with a running clock.
 Node& add_bot_message(Node& canvas) {
     Node& notice = add_sheet(canvas, "BotMessage", {{}, {490, 286}}).anchor(kTop, {0, -151});
+    notice.shape->border = theme::kPrimary;
     add_face(notice.add("Departed"), {-100, 88}, 76);
     add_icon(notice, "Arrow", {{0, 88}, {40, 40}}, "next", theme::kMuted);
     add_face(notice.add("Robot"), {100, 88}, 76);
@@ -102,7 +105,8 @@ Node& add_summary(Node& canvas, Action main_menu, Action play_again) {
         add_label(card, "Note", {{0, 2}, {190, 24}}, "", kCaptionLook);
         add_relation_buttons(card, {{0, -54}, {196, 60}}, {{0, -128}, {196, 60}});
     }
-    add_button(summary, "MenuButton", {{-116, -226}, {220, 70}}, "Main Menu", std::move(main_menu));
+    add_button(summary, "MainMenuButton", {{-116, -226}, {220, 70}}, "Main Menu",
+               std::move(main_menu));
     add_button(summary, "PlayAgainButton", {{116, -226}, {220, 70}}, "Play Again",
                std::move(play_again), ButtonStyle::Primary);
     return summary;
@@ -133,8 +137,10 @@ OnlineGameScene::OnlineGameScene(Node& canvas, TableScene& table)
       ConfirmExit(add_question_popup(canvas, "ConfirmExit", kLeaveQuestion, bound(confirm_click))),
       ConfirmExit2(
           add_question_popup(canvas, "ConfirmExit2", kLeaveRobotsQuestion, bound(confirm_click))),
-      ErrorPopup(add_message_popup(canvas, "ErrorPopup", "Game over", "", bound(main_menu),
-                                   "Main Menu")) {}
+      ErrorPopup(
+          add_message_popup(canvas, "ErrorPopup", "Game over", "", bound(main_menu), "Main Menu")) {
+    PlayAgain.anchored_position.y = kPlayAgainY;
+}
 
 void OnlineGameScene::lay_out(const TableScene& table) {
     BestHand.anchored_position = table.MeldWidget->anchored_position;

@@ -47,10 +47,7 @@ void Social::seat_player(const PlayerClass& player) {
     person(seat) = {player, avatar(seat).image->picture};
     if (player.is_friend) panel_.mark(Relation::Friend, player.user_id);
     if (player.is_blocked) panel_.mark(Relation::Blocked, player.user_id);
-    if (seat != kUserSeat) {
-        session_.view.objects.seat(seat).PlayerName->text->size =
-            name_font_size(player.display_name, {26, 23, 20});
-    }
+    show_name(seat);
 
     const Action shown = [this, seat] {
         person(seat).picture = avatar(seat).image->picture;
@@ -63,6 +60,14 @@ void Social::seat_player(const PlayerClass& player) {
         show_avatar(session_.scene, avatar(seat), player.avatar_id,
                     {.fall_back = false, .on_shown = shown});
     }
+}
+
+void Social::show_name(int seat) {
+    TableView& view = session_.view;
+    show_plain_name(view, seat);
+    if (seat == kUserSeat) return;
+    view.objects.seat(seat).PlayerName->text->size =
+        name_font_size(view.get_log_name(seat), {26, 23, 20});
 }
 
 void Social::show_robot(int seat, int robot_id) {
@@ -80,7 +85,7 @@ void Social::replace_bot(int seat, int robot_id, const std::string& robot_name) 
 
     player.user_id = robot_id;
     player.display_name = robot_name;
-    show_plain_name(session_.view, seat);
+    show_name(seat);
     if (is_robot(robot_id)) show_robot(seat, robot_id);
     show_face(notice.child("Robot"), robot_name, avatar(seat).image->picture);
 

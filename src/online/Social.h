@@ -34,6 +34,7 @@ class Social {
     };
 
     void seat_player(const PlayerClass& player);
+    void show_name(int seat);
     void show_robot(int seat, int robot_id);
     void offer_relations(const Node& card, int seat);
     void ask(Relation relation, int seat);

@@ -5,6 +5,13 @@ namespace {
 
 constexpr double kGraceSeconds = 0.75;
 
+// A warning has two lines, so it hangs lower, clear of the widow.
+void style_directions(const TableView& view, bool as_warning) {
+    Node& label = *view.objects.userDirections;
+    label.text->color = as_warning ? theme::kPrimary : theme::kText;
+    label.pivot.y = as_warning ? 0.7f : 0.5f;
+}
+
 }  // namespace
 
 void TurnClock::start(ClockRule rule, Action move) {
@@ -14,6 +21,7 @@ void TurnClock::start(ClockRule rule, Action move) {
 
 void TurnClock::stop() {
     ++turn_number_;
+    style_directions(session_.view, false);
     if (session_.view.directions() == warning_) session_.view.direct("");
 }
 
@@ -42,6 +50,7 @@ Routine TurnClock::Count_Down(ClockRule rule, Action move) {
 void TurnClock::warn(std::string text) {
     warning_ = std::move(text);
     session_.view.log.close_log();
+    style_directions(session_.view, true);
     session_.view.direct(warning_);
 }
 

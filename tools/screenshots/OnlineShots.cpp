@@ -10,7 +10,8 @@ const std::vector<std::string> kNames{"Rosalind", "Maximilianus", "Jo"};
 
 void play_until_shown(Party& party, const std::string& target) {
     if (party.play_until([&] { return party[0].app.find(target) != nullptr; }, 3000)) return;
-    throw std::runtime_error(target + " did not appear");
+    throw std::runtime_error(target + " did not appear: " + party[0].game().view().directions() +
+                             party[0].error());
 }
 
 void shoot_panels(Camera& camera, HeadlessApp& app) {
@@ -38,7 +39,7 @@ void shoot_chat(Camera& camera, Party& party) {
 void shoot_game(Camera& camera) {
     Party party(kNames);
     Guest& user = party[0];
-    user.doom("send_melds.php", forged("<bh>1</bh>"));
+    user.doom("send_melds.php", {.rewrite = [](const std::string&) { return "<bh>1</bh>"; }});
     party.sit_down({.points_to_win = 100});
     party.play_to(user, Prompt::Bid);
     shoot_panels(camera, user.app);

@@ -1,6 +1,7 @@
 # Every folder is one target, made of all the sources in it.
 
 option(TRESK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(TRESK_FUZZ "Build the fuzzers; needs clang" OFF)
 
 # Designated initialisers leave out the fields whose defaults serve.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror)

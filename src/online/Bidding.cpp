@@ -78,6 +78,7 @@ void Bidding::Player_Pass() {
 
 Routine Bidding::Send_Bid(int bid) {
     session_.note("Send_Bid(" + std::to_string(bid) + ") called...");
+    session_.calling = true;
     auto call = requests_.send(request::kBid, session_.sender() + Common::tagged("bid", bid));
     const Answer answer = co_await call;
     if (take_answer(answer)) next_bid();
@@ -85,12 +86,14 @@ Routine Bidding::Send_Bid(int bid) {
 
 Routine Bidding::Send_Pass() {
     session_.note("Send_Pass() called...");
+    session_.calling = true;
     auto call = requests_.send(request::kPass, session_.sender());
     const Answer answer = co_await call;
     if (take_answer(answer)) after_pass(answer.number("passed"));
 }
 
 bool Bidding::take_answer(const Answer& answer) {
+    session_.calling = false;
     if (answer.status() != 0) return false;
     session_.turn_in_progress = false;
     return session_.read_turn(answer.text, "next_turn");

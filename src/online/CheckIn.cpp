@@ -22,9 +22,10 @@ Routine CheckIn::Check_In() {
     }
 }
 
+// The service cannot know that its answer to a call was lost, and would send what follows it.
 bool CheckIn::table_is_busy() const {
     return session_.check_ready_running || session_.syncing || session_.view.dealing ||
-           session_.taking_trick;
+           session_.taking_trick || session_.calling;
 }
 
 Routine CheckIn::until_table_is_free() {

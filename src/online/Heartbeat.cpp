@@ -43,6 +43,7 @@ Routine Heartbeat::Send_Second_Pulse() {
 void Heartbeat::handle_second_pulse(const Answer& answer) {
     session_.turn_id = answer.number("tid");
     session_.im_bot_master = answer.number("b") == session_.my_position;
+    session_.role_known = true;
     if (answer.field("s") == kGameLost) {
         give_up("Second Pulse Error Code 9",
                 "Game ended...\nSorry, something went wrong and the game cannot continue...");

@@ -128,6 +128,8 @@ Routine OnlineGame::deal_cards(int dealer) {
     parity_.check_parity();
     co_await view_.steps(12);
     set_computer_bids(table_, TableKind::Online);
+    // A bot master that did not know its role yet would let a robot's turn go by.
+    while (!session_.role_known && !session_.game_over) co_await wait(0.25);
     scene_.start(barriers_.Send_Deal_Finish());
 }
 

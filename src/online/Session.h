@@ -59,10 +59,12 @@ struct Session {
     int last_mid = 0;      // the last message that was handled
     int turn_id = -1;
     bool im_bot_master = false;
+    bool role_known = false;  // a heartbeat has told whether this device is the bot master
 
     bool syncing = false;              // the hand, or the service's copy of it, is being fetched
     bool check_ready_running = false;  // a readiness check is under way
     bool bidding_begun = false;        // a bid or pass of this hand has been handled
+    bool calling = false;              // the user's bid or pass is not yet answered
     bool players_ready_trick = false;
     bool release_first_trick = true;
     bool turn_in_progress = false;  // a move of the user or of a robot is not yet answered

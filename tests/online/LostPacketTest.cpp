@@ -152,5 +152,27 @@ TEST(LostPacket, ARobotsRefusedBuryingGoesOutAgainWithTheSameCards) {
     expect_good_end(party);
 }
 
+TEST(LostPacket, TheBuryingDoesNotOvertakeTheAnswerToTheFinalPass) {
+    Party party(kThree);
+    party.sit_down(kOneHand);
+    Guest& bidder = on_turn(party);
+    Guest& last = on_turn(party, 2);
+    last.doom("send_pass.php", kLostAnswer);
+    last.doom("send_pass.php", kLostRequest, 6);
+    ASSERT_TRUE(party.give_widow_to(bidder));
+    ASSERT_TRUE(party.play_to(last, Prompt::Card));
+    EXPECT_EQ(last.table().seat(2).hand.size(), 14U) << "the bidder has buried three and led one";
+    expect_good_end(party);
+}
+
+TEST(LostPacket, ABotMasterWhoseFirstHeartbeatsGoUnansweredStillPlaysTheRobots) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        Party party(kAlone, seed);
+        party[0].doom("second_pulse.php", kLostAnswer, 8);
+        party.sit_down(kOneHand);
+        expect_good_end(party);
+    }
+}
+
 }  // namespace
 }  // namespace tresk

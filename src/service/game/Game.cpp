@@ -92,7 +92,7 @@ void Game::moved(int seat, Message message, GameTime now) {
         barriers_.begin_trick();
     }
     if (hand_.phase() == Phase::Over && Game_Over(hand_.table())) record_result();
-    advance(now);
+    replace_if_awaited();
 }
 
 void Game::post(Message message, int except_seat) {
@@ -102,7 +102,7 @@ void Game::post(Message message, int except_seat) {
     }
 }
 
-// Does whatever has become possible through a move, a notice or a departure.
+// Opens the barriers that the clients have reached.
 void Game::advance(GameTime now) {
     if (decided_ || seating_.people().empty()) return;
     if (hand_.phase() == Phase::Over && barriers_.all_at(Stage::NextHand)) {

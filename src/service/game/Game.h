@@ -76,6 +76,7 @@ class Game {
     struct Client {
         Mailbox mailbox;
         Call call;
+        std::optional<int> last_card;
         std::optional<bool> has_best_hand;
         std::string last_chat;
         GameTime last_chat_at{};

@@ -111,10 +111,13 @@ std::string Game::send_melds(const GameRequest& request) {
 
 std::string Game::send_trick(const GameRequest& request) {
     const int card_id = Common::get_xml_int(request.text, "card");
+    std::optional<int>& last_card = clients_[request.seat].last_card;
     if (hand_.play(request.seat, card_id)) {
+        last_card = card_id;
         moved(request.seat, answers::trick_message(request.seat, card_id), request.now);
     }
-    if (hand_.has_played(request.seat, card_id)) return answers::ok();
+    const bool ended_last_hand = hand_.tricks_begun() == 0 && card_id == last_card;
+    if (hand_.has_played(request.seat, card_id) || ended_last_hand) return answers::ok();
     // A robot's card can overtake its master's.
     return hand_.plays_later(request.seat) ? answers::status(Status::NotYet) : refused();
 }

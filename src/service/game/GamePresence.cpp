@@ -39,6 +39,7 @@ void Game::tick(GameTime now) {
     for (int seat : seating_.people()) {
         if (seating_.is_silent(seat, now)) remove(seat, now);
     }
+    advance(now);  // all may have reported the end of a hand before its last card arrived
     const bool person_names_trump =
         hand_.phase() == Phase::Trump && seating_.kind(hand_.turn()) == Kind::Person;
     if (now - last_progress_ < (person_names_trump ? kTimeToNameTrump : kLongestStandstill)) return;

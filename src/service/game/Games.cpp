@@ -66,16 +66,18 @@ const Endpoint* find_endpoint(std::string_view name) {
     return found == kEndpoints.end() ? nullptr : &*found;
 }
 
-bool may_send(Sender sender, Seating::Kind kind) {
-    return kind == Seating::Kind::Person ||
-           (kind == Seating::Kind::Robot && sender == Sender::PersonOrRobot);
+// A robot's last request may arrive after the last person has gone, and the game with them.
+bool may_send(Sender sender, const Seating& seating, int seat) {
+    return seating.kind(seat) == Seating::Kind::Person ||
+           (seating.kind(seat) == Seating::Kind::Robot && sender == Sender::PersonOrRobot &&
+            !seating.people().empty());
 }
 
 std::string answer_in(Game& game, const Endpoint& endpoint, GameRequest request) {
     if (endpoint.sender != Sender::Unnamed) {
         const int user_id = Common::get_xml_int(request.text, endpoint.form.user);
         request.seat = game.seating().seat_of(user_id);
-        if (request.seat == 0 || !may_send(endpoint.sender, game.seating().kind(request.seat))) {
+        if (request.seat == 0 || !may_send(endpoint.sender, game.seating(), request.seat)) {
             return answers::status(Status::NotSeated, endpoint.form.status);
         }
     }

@@ -118,5 +118,30 @@ TEST_F(BarrierChecks, TheHandBarrierDealsOnceAndIgnoresLateNotices) {
     EXPECT_TRUE(hand_barrier_passes());
 }
 
+TEST_F(BarrierChecks, TheLastCardOfAHandMayArriveAfterTheNoticesOfItsEnd) {
+    open(kThreePeople, {.points_to_win = 500});
+    play_until_tricks();
+    while (!hand().in_last_trick()) {
+        pass_trick_barriers();
+        if (hand().phase() == Phase::Tricks) {
+            for (int card = 0; card < 3; ++card) play_card();
+        } else {  // claimed: try the next hand
+            for (int seat : kSeats) send(seat, "send_hand_ready.php");
+            report_deal();
+            play_until_tricks();
+        }
+    }
+    pass_trick_barriers();
+    play_card();
+    play_card();
+    for (int seat : kSeats) send(seat, "send_hand_ready.php");
+    const int last = turn();
+    const std::string card = legal_card();
+    EXPECT_EQ(status(last, "send_trick.php", card), 0);
+    wait(1s);
+    EXPECT_TRUE(hand_barrier_passes());
+    EXPECT_EQ(status(last, "send_trick.php", card), 0);
+}
+
 }  // namespace
 }  // namespace tresk::service

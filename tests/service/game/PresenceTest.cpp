@@ -91,9 +91,11 @@ TEST_F(Presence, ABarrierStopsWaitingForAStuckClientAndKeepsTheOthersAlive) {
 TEST_F(Presence, AGameWithoutPeopleEndsWithoutAResultAndIsForgotten) {
     open({11, 1, 2});
     EXPECT_EQ(games.game_of(11), kGameId);
+    bid_until_turn_of(2);
     games.start({.game_id = kGameId + 1, .user_ids = {1, 11, 2}}, now);
     EXPECT_THAT(abandoned, ElementsAre(11));
     EXPECT_FALSE(games.is_running(kGameId));
+    EXPECT_GT(status(2, "send_pass.php"), 1) << "a robot's move that was still on its way";
     EXPECT_EQ(games.game_of(11), kGameId + 1);
     wait(5min);
     EXPECT_EQ(games.find(kGameId), nullptr);

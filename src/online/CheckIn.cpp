@@ -59,7 +59,7 @@ void CheckIn::handle_response(std::string_view message) {
 void CheckIn::on_bid(Block block) {
     const auto seat = session_.read_seat(block.fields, "pos");
     if (!seat || !session_.read_turn(block.fields, "next_turn")) return;
-    to_.bidding.place_bid(*seat, get_xml_int(block.message, "amount"));
+    to_.bidding.place_bid(*seat, read_points(block.message, "amount"));
     to_.bidding.next_bid();
 }
 
@@ -68,7 +68,7 @@ void CheckIn::on_pass(Block block) {
     if (!seat || !session_.read_turn(block.fields, "next_turn")) return;
     to_.bidding.pass(*seat);
     const int passed = get_xml_int(block.fields, "passed");
-    if (passed >= Bidding::kPassesToEnd) table_.current_bid = get_xml_int(block.fields, "cb");
+    if (passed >= Bidding::kPassesToEnd) table_.current_bid = read_points(block.fields, "cb");
     to_.bidding.after_pass(passed);
 }
 

@@ -17,11 +17,11 @@ constexpr std::string_view kNoTable = "Unable to connect to server.\nPlease try 
 
 HouseRules read_rules(const Answer& answer) {
     return {.double_deck = answer.number("double_deck") == 1,
-            .min_bid = answer.number("min_bid"),
-            .bid_increment = answer.number("bid_increment"),
-            .points_to_win = answer.number("points_to_win"),
+            .min_bid = read_points(answer.text, "min_bid"),
+            .bid_increment = read_points(answer.text, "bid_increment"),
+            .points_to_win = read_points(answer.text, "points_to_win"),
             .must_throw_higher = answer.number("must_throw_higher"),
-            .min_trick_points = answer.number("min_trick_points"),
+            .min_trick_points = read_points(answer.text, "min_trick_points"),
             .trump_marriage = answer.number("trump_marriage") == 1,
             .which_winner = answer.number("which_winner"),
             .bidtowinOn = answer.number("bidtowin") == 1};
@@ -95,7 +95,8 @@ Routine OnlineGame::Get_Game() {
 void OnlineGame::update_game(const Answer& answer) {
     table_.rules = read_rules(answer);
     for (const int seat : kSeats) {
-        session_.server_seat(seat).score = answer.number("team" + std::to_string(seat) + "_score");
+        session_.server_seat(seat).score =
+            read_points(answer.text, "team" + std::to_string(seat) + "_score");
     }
     const auto dealer = session_.read_seat(answer.text, "dealer");
     const auto deck = session_.read_cards(answer.text, "deck");

@@ -51,8 +51,8 @@ bool Parity::handle_sync(const Answer& answer) {
 
         Seat& seat = session_.server_seat(position);
         seat.hand = *hand;
-        seat.melds = {answer.number("meld_points" + number), *melds};
-        seat.trickpoints = answer.number("trick_points" + number);
+        seat.melds = {read_points(answer.text, "meld_points" + number), *melds};
+        seat.trickpoints = read_points(answer.text, "trick_points" + number);
     }
     session_.turn_id = answer.number("turn_id");
     if (!session_.read_turn(answer.text, "turn")) return false;

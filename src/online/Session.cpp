@@ -1,5 +1,7 @@
 #include "online/Session.h"
 
+#include <algorithm>
+
 #include "core/Common.h"
 #include "core/Roster.h"
 #include "ui/Popup.h"
@@ -87,6 +89,11 @@ bool Session::plays_robot(int seat) const {
 
 Routine Session::wait_for_release() const {
     while (!release_first_trick) co_await wait(0.1);
+}
+
+int read_points(std::string_view text, std::string_view tag) {
+    constexpr int kMostPoints = 1'000'000;
+    return std::clamp(Common::get_xml_int(text, tag), -kMostPoints, kMostPoints);
 }
 
 }  // namespace tresk

@@ -74,6 +74,9 @@ struct Session {
     bool trick_sent = false;  // the service has taken this device's last card
 };
 
+// A bid, a score or a rule, kept far from where sums of them could overflow.
+int read_points(std::string_view text, std::string_view tag);
+
 // A flag as the game dump spells it.
 constexpr const char* flag_text(bool flag) {
     return flag ? "True" : "False";

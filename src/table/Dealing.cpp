@@ -51,9 +51,16 @@ constexpr std::array kDoubleDeckBeats{
 
 constexpr int kPacketsPerSeat = 5;
 
+// Nothing is left when contradictory messages of the service have filled the hand meanwhile.
+std::optional<PlayingCard> next_card(const CardList& expected, const CardList& held) {
+    if (held.size() >= expected.size()) return std::nullopt;
+    return expected[held.size()];
+}
+
 Routine deal_packet(TableView& view, int seat, CardList expected) {
     for (int i = 0; i < view.table.rules.hand_size() / kPacketsPerSeat; ++i) {
-        Deal_Card(view, expected.at(view.table.seat(seat).hand.size()), seat);
+        if (const auto card = next_card(expected, view.table.seat(seat).hand))
+            Deal_Card(view, *card, seat);
         co_await view.steps(1);
     }
 }
@@ -76,7 +83,8 @@ Routine deal_packets(TableView& view) {
     if (table.rules.double_deck) beats = kDoubleDeckBeats;
     for (const Beat& beat : beats) {
         if (beat.sound) view.sounds.play(*beat.sound);
-        if (beat.move == Move::Widow) Deal_Widow(view, expected.widow.at(table.widow.size()));
+        const auto for_widow = next_card(expected.widow, table.widow);
+        if (beat.move == Move::Widow && for_widow) Deal_Widow(view, *for_widow);
         if (beat.move == Move::Packet) {
             table.turn = next_turn(table.turn);
             view.scene.start(deal_packet(view, table.turn, expected.hand(table.turn)));

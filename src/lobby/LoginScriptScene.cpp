@@ -101,9 +101,8 @@ void LoginScript::build_login_panel() {
     ui_.EmailInput = &form.field("EmailInput", "Email", "you@example.com");
     ui_.PasswordInput = &form.field("PasswordInput", "Password", "Your password", Typing::Hidden);
     form.submit_button("LoginButton", "Log In");
-    form.button(
-        "ForgotButton", "Forgot your password?", [this] { show_only(ui_.ForgotPanel); },
-        ButtonStyle::Link);
+    const Action Forgot_Click = [this] { show_only(ui_.ForgotPanel); };
+    form.button("ForgotButton", "Forgot your password?", Forgot_Click, ButtonStyle::Link);
     form.line();
     form.button(
         "SignupButton", "Create an Account", [this] { Signup_Click(); }, ButtonStyle::Secondary);
@@ -123,12 +122,13 @@ void LoginScript::build_signup_panel() {
     ui_.ConfirmPasswordInput =
         &form.field("ConfirmPasswordInput", "Confirm password", "The same again", Typing::Hidden);
     form.submit_button("CreateAccountButton", "Create Account");
-    add_close_button(form.panel, [this] { show_only(ui_.LoginPanel); });
+    const Action Close_Signup = [this] { show_only(ui_.LoginPanel); };
+    add_close_button(form.panel, Close_Signup);
     ui_.SignupPanel = &form.panel;
 }
 
 void LoginScript::build_reset_panels() {
-    const Action back_to_login = [this] { show_only(ui_.LoginPanel); };
+    const Action Close_Forgot = [this] { show_only(ui_.LoginPanel); };
 
     Form form(scene_.canvas(), "ForgotPanel", [this] { Reset_Click(); });
     form.badge("key");
@@ -136,10 +136,10 @@ void LoginScript::build_reset_panels() {
     form.paragraph("Subtitle", "We'll email you a password that is good for an hour.", 58);
     ui_.ResetEmailInput = &form.field("ResetEmailInput", "Email", "you@example.com");
     form.submit_button("ResetButton", "Send Email");
-    add_close_button(form.panel, back_to_login);
+    add_close_button(form.panel, Close_Forgot);
     ui_.ForgotPanel = &form.panel;
 
-    Form sent(scene_.canvas(), "ResetConfiration", back_to_login);
+    Form sent(scene_.canvas(), "ResetConfiration", Close_Forgot);
     sent.badge("mail", theme::kGreenText);
     sent.title("Title", "Check Your Email");
     sent.paragraph(

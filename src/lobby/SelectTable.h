@@ -37,6 +37,7 @@ class SelectTable final : public Behaviour {
     void add_row(const TableClass& table);
     void Table_Info(const TableClass& table);
     void size_objects();
+    void format_table_button(int size);
 
     Routine Get_Select_Table(int user_id);
     void handle_select_table(const Answer& answer);

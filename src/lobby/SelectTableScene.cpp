@@ -10,15 +10,15 @@ namespace {
 struct Layout {
     float panel_width;
     int row_size;
-    float row_width;
 };
 
 constexpr AspectLayouts<Layout> kLayouts{{
-    {475, 1, 431},
-    {550, 2, 500},
-    {600, 3, 550},
-    {725, 4, 670},
+    {475, 1},
+    {550, 2},
+    {600, 3},
+    {725, 4},
 }};
+constexpr std::array<float, 4> kRowWidths{431, 500, 550, 670};  // by row size
 
 constexpr float kPanelHeight = 850;
 constexpr float kRowHeight = 150;
@@ -150,9 +150,13 @@ void SelectTable::Table_Info(const TableClass& table) {
 void SelectTable::size_objects() {
     const Layout& layout = aspect_.choose(kLayouts);
     panel_.MainPanel->set_size({layout.panel_width, kPanelHeight});
-    scene_.log("formatting buttons " + std::to_string(layout.row_size));
+    format_table_button(layout.row_size);
+}
+
+void SelectTable::format_table_button(int size) {
+    scene_.log("formatting buttons " + std::to_string(size));
     for (const auto& row : ui_.ScrollViewContainer->children()) {
-        row->set_size({layout.row_width, kRowHeight});
+        row->set_size({kRowWidths.at(size - 1), kRowHeight});
     }
 }
 

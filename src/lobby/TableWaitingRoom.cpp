@@ -24,7 +24,7 @@ TableWaitingRoom::TableWaitingRoom(Scene& scene)
       panel_(scene, "Waiting Room",
              {.try_again = [this] { scene_.load(scenes::kTableWaitingRoom); },
               .leave_caption = "Tables",
-              .leave = [this] { scene_.load(scenes::kSelectTable); }}),
+              .leave = [this] { Select_Table(); }}),
       loop_(scene, panel_, {.period = 2, .polling_interval = 0.5f, .slow_polling_interval = 1}),
       player_panel_(scene, sounds_,
                     {.friend_button = true, .block_button = true, .closes_itself = true}) {
@@ -44,9 +44,7 @@ void TableWaitingRoom::Start() {
 
 void TableWaitingRoom::Update() {
     if (aspect_.changed()) size_objects();
-    if (scene_.back_pressed() && !menu_->is_open() && !player_panel_.close()) {
-        scene_.load(scenes::kSelectTable);
-    }
+    if (scene_.back_pressed() && !menu_->is_open() && !player_panel_.close()) Select_Table();
 }
 
 Routine TableWaitingRoom::Enter_Table(std::string session_key) {
@@ -96,6 +94,10 @@ void TableWaitingRoom::update_players(const std::string& records) {
     }
     set_text(*WaitingText, std::to_string(Players.size()) + " players waiting...");
     display_players(Players);
+}
+
+void TableWaitingRoom::Select_Table() {
+    scene_.load(scenes::kSelectTable);
 }
 
 void TableWaitingRoom::leave_for(std::string_view scene_name) {

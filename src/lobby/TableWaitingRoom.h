@@ -27,6 +27,7 @@ class TableWaitingRoom final : public Behaviour {
     Routine Enter_Table(std::string session_key);
     void handle_check_in(const Answer& answer);
     void update_players(const std::string& records);
+    void Select_Table();
     void leave_for(std::string_view scene_name);
 
     Scene& scene_;

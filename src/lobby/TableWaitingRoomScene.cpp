@@ -36,7 +36,7 @@ void TableWaitingRoom::build_scene() {
               kCaptionLook)
         .anchor(kBottom, {0, 130});
     add_button(panel, "BackButton", {{}, {260, 70}}, "Leave Table", [this] {
-        scene_.load(scenes::kSelectTable);
+        Select_Table();
     }).anchor(kBottom, {0, 64});
 
     menu_ = &scene_.add_component<TopMenu>(

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Account.h"
+#include "core/Common.h"
 #include "core/Pictures.h"
 #include "core/Roster.h"
 #include "ui/Popup.h"
@@ -42,10 +43,7 @@ PlayerPanel::PlayerPanel(Scene& scene, const Sounds& sounds, Options options)
       AddFriend(add_confirmation(Relation::Friend)),
       BlockUser(add_confirmation(Relation::Blocked)) {
     Node& panel = PlayerInfoPanel.child("Panel");
-    add_close_button(panel, [this] {
-        sounds_.button();
-        close();
-    });
+    add_close_button(panel, [this] { Close_Player_Info(); });
     add_person(panel, "PlayerInfo", 110);
     add_figures();
     add_buttons();
@@ -149,6 +147,11 @@ void PlayerPanel::show_figures() {
     if (options_.percentages) set_text(panel.child("PlayerInfoTrend"), format_trend(player_.trend));
 }
 
+void PlayerPanel::Close_Player_Info() {
+    if (options_.closes_itself) sounds_.button();  // the profile and the statistics are silent
+    PlayerInfoPanel.active = false;
+}
+
 Routine PlayerPanel::Wait_Close_Player_Info(int opening) {
     co_await wait(kOpenSeconds);
     if (opening == openings_) PlayerInfoPanel.active = false;
@@ -191,7 +194,9 @@ void PlayerPanel::load(Relation relation) {
 Routine PlayerPanel::Get_Related(Relation relation) {
     auto request = request_relations(scene_, relation);
     const Answer answer = co_await request;
-    for (const PlayerClass& player : read_players(answer.text)) mark(relation, player.user_id);
+    for (const std::string& record : Common::split_records(answer.text)) {
+        mark(relation, Common::get_xml_int(record, "u"));
+    }
 }
 
 std::string format_percent(int wins, int losses) {

@@ -45,6 +45,7 @@ class PlayerPanel {
     Node& add_confirmation(Relation relation);
     void show_figures();
     void show_buttons();
+    void Close_Player_Info();
     void confirm(Relation relation);
     void cancel();
     Routine Get_Related(Relation relation);

@@ -8,15 +8,15 @@ namespace {
 constexpr float kRowHeight = 88;
 constexpr float kTextLeft = 94;
 
-constexpr Color kGreenRing = theme::kGreenText;
-constexpr Color kBrownRing = rgb(0x8A7561);
+constexpr Color GreenRing = theme::kGreenText;
+constexpr Color BrownRing = rgb(0x8A7561);
 
 }  // namespace
 
 Node& add_player_row(Scene& scene, Node& list, std::string name, const PlayerClass& player,
                      float right_margin) {
     Node& row = add_tile(list, std::move(name), {{}, {0, kRowHeight}}).stretch_across();
-    Node& portrait = add_portrait(row, "Player", {}, 68, player.is_online ? kGreenRing : kBrownRing)
+    Node& portrait = add_portrait(row, "Player", {}, 68, player.is_online ? GreenRing : BrownRing)
                          .anchor(kLeft, {46, 0});
     show_avatar(scene, portrait.child("Avatar"), player.avatar_id);
 

@@ -106,7 +106,10 @@ bool Profile::store_typed_name() {
 
 void Profile::Click_Update() {
     sounds_.button();
-    if (user_id) return online_update();
+    user_id ? online_update() : static_update();
+}
+
+void Profile::static_update() {
     if (store_typed_name()) leave();
 }
 

@@ -33,6 +33,7 @@ class Profile final : public Behaviour {
     void validate_name();
     bool store_typed_name();
     void Click_Update();
+    void static_update();
     void online_update();
     void Click_Avatar();
     void Click_Login();
@@ -48,7 +49,7 @@ class Profile final : public Behaviour {
     // ProfileSearch.cpp
     void Search_Click();
     Routine Send_Search(std::string text);
-    void update_search(const std::vector<PlayerClass>& results);
+    void update_search(const std::vector<PlayerClass>& SearchResults);
     void add_click(Relation relation, const PlayerClass& player, const Node& row);
     void on_added(Relation relation, const PlayerClass& player);
     RelationList& list_of(Relation relation);

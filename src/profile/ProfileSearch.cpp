@@ -27,15 +27,15 @@ Routine Profile::Send_Search(std::string text) {
     if (!answer.failed && user_id) update_search(read_players(answer.text));
 }
 
-void Profile::update_search(const std::vector<PlayerClass>& results) {
+void Profile::update_search(const std::vector<PlayerClass>& SearchResults) {
     SearchWindow->active = true;
-    SearchWindow->child("Panel/NoResults").active = results.empty();
+    SearchWindow->child("Panel/NoResults").active = SearchResults.empty();
     Node& list = SearchWindow->child("Panel/SearchContainer");
     list.scroll = ScrollView{};
     Node& rows = list.child("Content");
     rows.destroy_children();
 
-    for (PlayerClass player : results) {
+    for (PlayerClass player : SearchResults) {
         player.is_online = false;  // only the list of friends tells
         Node& row = add_player_row(scene_, rows, "SearchRow", player, 144);
         row.child("Name").text->size =

@@ -12,12 +12,27 @@ constexpr std::string_view kHead = R"(<!DOCTYPE html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <style>
-body { max-width: 38rem; margin: 2rem auto; padding: 0 1rem; background: #123d2c; color: #f6efdc;
-       font: 1.1rem/1.5 sans-serif }
-a { color: #f0c869 }
-nav a { margin-right: .8rem; white-space: nowrap }
+html { min-height: 100%; background: radial-gradient(at top, #1f7350, #0e3524) fixed }
+body { max-width: 42rem; margin: 0 auto; padding: 1rem .6rem; color: #f7f3e8;
+       font: clamp(.8rem, 3.4vw, 1.1rem)/1.55 system-ui, sans-serif }
+a { color: #f2c14e; text-decoration: none }
+a:hover { text-decoration: underline }
+nav { display: flex; flex-wrap: wrap; align-items: baseline; gap: 0 1.1em; padding: .6em 1em 1em }
+nav a { color: inherit }
+nav a:first-child { margin-right: auto; color: #f2c14e; font: bold 1.7em Georgia, serif }
+main { padding: 1.6em min(2em, 4vw); background: #14293c; border: 2px solid #2f4d6b;
+       border-radius: 1.2em; box-shadow: 0 .5em 1.5em #0006 }
+h1 { margin: 0 0 .6em; line-height: 1.2; overflow-wrap: anywhere }
+.button { display: inline-block; padding: .6em 1.6em; border-radius: .7em; background: #f2c14e;
+          color: #1b2230; font-weight: bold }
+.note, th, dt { color: #a9bccb; font-size: .85em; font-weight: normal }
 table { width: 100%; border-collapse: collapse }
-th, td { padding: .4rem; text-align: left; border-bottom: 1px solid #ffffff30 }
+th, td { padding: .5em .35em; text-align: right; border-bottom: 1px solid #2f4d6b }
+tr > :nth-child(2) { width: 40%; text-align: left; overflow-wrap: anywhere }
+dl { display: flex; flex-wrap: wrap; gap: .6em }
+dl div { flex: 1 1 4.5em; padding: .8em .4em; border-radius: .7em; background: #1d3852;
+         text-align: center }
+dd { margin: 0; font-size: 1.5em; font-weight: bold }
 </style>
 )";
 
@@ -29,7 +44,7 @@ constexpr std::string_view kNavigation = R"(
 constexpr std::string_view kHome = R"(
 <p>Three-handed pinochle, with a single or a double deck. Play offline against twelve computer
 characters, or online with friends, strangers and robots.</p>
-<p><a href="/store">Get Tresk</a></p>)";
+<p><a class="button" href="/store">Get Tresk</a></p>)";
 
 constexpr std::string_view kStore = R"(
 <p>Tresk is not in an app store. The newest version comes from the same place as the one you have.
@@ -44,6 +59,9 @@ others can see no more than its initials and its ending. Your name, picture, sta
 status are public. Your lists of friends and blocked users and your notices are not secret either:
 anybody who knows your user number can ask for them.</p>
 <p>Deleting your account in the app's profile removes all of this from the service.</p>)";
+
+constexpr std::string_view kTrendNote = R"(
+<p class="note">The trend is the share of the last 50 games that a player has won.</p>)";
 
 std::string escaped(std::string_view text) {
     constexpr std::string_view kMarkup = "&<>\"'";
@@ -62,7 +80,8 @@ Answer html_page(std::string_view title, std::string_view content, int status = 
     return {.status = status,
             .content_type = "text/html; charset=utf-8",
             .body = std::string(kHead) + tagged("title", escaped(title)) +
-                    std::string(kNavigation) + tagged("h1", escaped(title)) + std::string(content) +
+                    std::string(kNavigation) +
+                    tagged("main", tagged("h1", escaped(title)) + std::string(content)) +
                     "\n</html>\n"};
 }
 
@@ -70,18 +89,28 @@ std::string trend_text(const Player& player) {
     return player.trend < 0 ? "&ndash;" : std::to_string(player.trend * 2) + "%";
 }
 
+std::string player_figures(const Player& player) {
+    const auto figure = [](std::string_view caption, const auto& value) {
+        return tagged("div", tagged("dt", caption) + tagged("dd", value));
+    };
+    return tagged("dl", figure("Rating", player.rating) + figure("Trend", trend_text(player)) +
+                            figure("Won", player.wins) + figure("Lost", player.losses) +
+                            figure("Abandoned", player.abandoned)) +
+           std::string(kTrendNote);
+}
+
 std::string player_table(const std::vector<Player>& players) {
-    std::string rows;
+    if (players.empty()) return "<p>Nobody has played enough games yet.</p>";
+    std::string rows = "<tr><th>#<th>Player<th>Rating<th>Trend<th>Won<th>Lost</tr>";
+    int rank = 0;
     for (const Player& player : players) {
         const std::string link = "<a href=\"" + std::string(kPlayerFolder) + "player-" +
                                  std::to_string(player.id) + "\">" + escaped(player.name) + "</a>";
-        rows += tagged("tr", tagged("td", link) + tagged("td", player.rating) +
-                                 tagged("td", trend_text(player)) + tagged("td", player.wins) +
-                                 tagged("td", player.losses) + tagged("td", player.abandoned));
+        rows += tagged("tr", tagged("td", ++rank) + tagged("td", link) +
+                                 tagged("td", player.rating) + tagged("td", trend_text(player)) +
+                                 tagged("td", player.wins) + tagged("td", player.losses));
     }
-    if (rows.empty()) return "<p>Nobody has played enough games yet.</p>";
-    return tagged("table", "<tr><th>Player<th>Rating<th>Trend<th>Won<th>Lost<th>Left</tr>" + rows) +
-           "<p>The trend is the share of the last 50 games that a player has won.</p>";
+    return tagged("table", rows) + std::string(kTrendNote);
 }
 
 }  // namespace
@@ -91,7 +120,7 @@ Answer Site::page(std::string_view target) const {
         // "Ann-Lee-17". The name is decoration, and may hold anything, even a "?".
         const auto id = Common::parse_int(target.substr(target.rfind('-') + 1));
         if (const auto player = players_.find(id.value_or(0))) {
-            return html_page(player->name, player_table({*player}));
+            return html_page(player->name, player_figures(*player));
         }
     }
     std::string_view path = target.substr(0, target.find('?'));

@@ -61,10 +61,14 @@ TEST(Clock, PlaysACardSoonerWithTheDoubleDeck) {
         EXPECT_EQ(ann.prompt(), Prompt::Card);
         party.world.run_for(0.2);
         EXPECT_EQ(ann.sent_to("send_trick.php").size(), 1U);
-
-        ann.plays = double_deck;  // a whole hand of cards played by the clock is legal too
-        if (!double_deck) expect_good_end(party);
     }
+}
+
+TEST(Clock, PlaysAWholeHandForAUserWhoNeverMoves) {
+    Party party(kAlone);
+    party[0].plays = false;
+    party.sit_down({.min_bid = 10, .points_to_win = 1});
+    expect_good_end(party);
 }
 
 }  // namespace

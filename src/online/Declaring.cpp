@@ -35,7 +35,8 @@ Routine Declaring::widow_and_burying() {
 
 // The voids are chosen for the likeliest trump, but naming it is still up to the user.
 void Declaring::autoplay_discard() {
-    while (!table_.selected_cards.empty()) selectDeselect(view_, table_.selected_cards.front());
+    const CardList chosen = table_.selected_cards;
+    for (const PlayingCard card : chosen) selectDeselect(view_, card);
     const CardList& hand = view_.user_hand();
     table_.selected_cards = cards_to_bury(hand, choose_trump(hand), table_.rules.hand_size());
     view_.direct("");

@@ -97,9 +97,8 @@ void Engine::submit_field() {
 
 void Engine::update() {
     if (!leaving()) scene_->controller_->Update();
-    // By index, since a component may add another.
-    for (std::size_t i = 0; i < scene_->components_.size() && !leaving(); ++i) {
-        scene_->components_[i]->Update();
+    for (const auto& component : scene_->components_) {
+        if (!leaving()) component->Update();
     }
     scene_->back_pressed_ = false;
 }
@@ -121,7 +120,7 @@ void Engine::open(const std::string& scene_name, const ControllerMaker& make_con
     scene_ = std::make_unique<Scene>(scene_name, device_, window_size_, wake_);
     input_ = std::make_unique<Input>(scene_->root());
     scene_->controller_ = make_controller(*scene_);
-    for (std::size_t i = 0; i < scene_->components_.size(); ++i) scene_->components_[i]->Start();
+    for (const auto& component : scene_->components_) component->Start();
     scene_->controller_->Start();
 }
 

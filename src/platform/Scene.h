@@ -60,6 +60,7 @@ class Scene {
     // Takes effect once the running step has ended; the last call wins.
     void load(std::string_view scene_name) { next_scene_ = scene_name; }
 
+    // While the scene is being built.
     template <typename Component, typename... Arguments>
     Component& add_component(Arguments&&... arguments) {
         auto component = std::make_unique<Component>(std::forward<Arguments>(arguments)...);

@@ -24,9 +24,7 @@ std::string big_melds() {
     return text;
 }
 
-}  // namespace
-
-std::vector<HelpPage> help_pages() {
+std::vector<HelpPage> pages_before_the_tricks() {
     return {
         {"The Game", "AS TS KS QS JS 9S", "From high to low: the ten beats the king",
          "Three play, each for themselves, with 48 cards: two of each of these in every suit.\n\n"
@@ -56,6 +54,11 @@ std::vector<HelpPage> help_pages() {
          "one rank in all four suits. "
          "A pinochle is the queen of spades with the jack of diamonds.\n\nOne card can serve in "
          "melds of different kinds. Meld Scores lists them all."},
+    };
+}
+
+std::vector<HelpPage> pages_from_the_tricks_on() {
+    return {
         {"Tricks", "AH 9H ks tc", "Hearts were led: only hearts may follow",
          "The bidder leads a card, and the others play one each. Follow suit if you can. If you "
          "cannot, you must play trump. Without either, play anything. "
@@ -87,13 +90,22 @@ std::vector<HelpPage> help_pages() {
          "Must bid to win: only a player who bid in this hand can end the game.\n\n"
          "Winner: when several have enough points, Bidder gives the game to the bidder, High Score "
          "to the highest score."},
-        {"At the Table", "JC ?? JD", "Gold marks whose turn it is",
-         "Tap a card to play it. The bidder's name shows the bid and trump, and fills up on the "
+        {"At the Table", "AC JC kh 9d", "Dimmed cards cannot be played just now",
+         "A gold ring marks whose turn it is. Tap a card to play it. The bidder's name shows the "
+         "bid and trump, and fills up on the "
          "way to the bid.\n\n"
          "The game log, bottom left, has every trick and meld. Beside it, undo takes back a step "
          "against the computer; that game is saved as you play.\n\n"
          "Online a clock runs, and moves for you when your time is up."},
     };
+}
+
+}  // namespace
+
+std::vector<HelpPage> help_pages() {
+    std::vector<HelpPage> pages = pages_before_the_tricks();
+    std::ranges::move(pages_from_the_tricks_on(), std::back_inserter(pages));
+    return pages;
 }
 
 std::vector<Picture> card_pictures(std::string_view cards, const TableLook& look) {

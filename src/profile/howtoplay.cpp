@@ -15,7 +15,7 @@ howtoplay::howtoplay(Scene& scene) : scene_(scene), sounds_(scene) {
     add_background(scene);
     PortraitView =
         &add_view("PortraitView",
-                  {{{0, -40}, {486, 1010}}, {{0, 290}, {446, 220}}, {{0, -105}, {436, 530}}, 24});
+                  {{{0, -40}, {486, 1010}}, {{0, 290}, {446, 220}}, {{0, -105}, {436, 530}}, 26});
     LandscapeView =
         &add_view("LandscapeView",
                   {{{0, -20}, {1100, 880}}, {{-290, 10}, {446, 560}}, {{230, 10}, {550, 560}}, 28});

@@ -42,7 +42,7 @@ std::optional<int> picture_id(std::string_view endpoint) {
 
 }  // namespace
 
-Service::Service(ServiceOptions options, Random& random)
+Service::Service(const ServiceOptions& options, Random& random)
     : salt_(options.salt), subjects_(std::make_unique<Subjects>(options, random)) {}
 
 Service::~Service() = default;

@@ -31,7 +31,7 @@ struct Subjects;
 // Thread-safe as far as `random` is. Throws when the disk or the mail fails.
 class Service {
   public:
-    Service(ServiceOptions options, Random& random);
+    Service(const ServiceOptions& options, Random& random);
     ~Service();
 
     static Effort effort(std::string_view target);

@@ -80,7 +80,7 @@ void sort_opponent_hand(TableView& view, int seat) {
     if (view.online()) hand = Common::customSort(hand, false, view.table.trump);
     float x = 0;
     for (const PlayingCard which : hand) {
-        view.card(which).SetFaceDown();
+        if (!view.waiting) view.card(which).SetFaceDown();  // a claim shows all hands
         lay(view.card(which), *view.objects.seat(seat).CardsArea, kOpponentCardScale, {x, 0});
         x += kOpponentCardStep;
     }

@@ -18,7 +18,7 @@ struct SeatShape {
 constexpr std::array<SeatShape, kSeatCount> kSeatShapes{{
     {"PlayerPanel", kBottom, {{140, -8}, {200, 42}}, "PlayerHandArea", {}},
     {"Opponent1Panel", kLeft, {{0, -72}, {172, 40}}, "Opponent1CardsArea", {68, -8}},
-    {"Opponent2Panel", kRight, {{0, -72}, {172, 40}}, "Opponent2CardsArea", {-112, -8}},
+    {"Opponent2Panel", kRight, {{-6, -72}, {172, 40}}, "Opponent2CardsArea", {-112, -8}},
 }};
 
 Node& add_widget(Node& canvas, std::string name, Vec2 size) {

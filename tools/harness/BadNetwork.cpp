@@ -20,7 +20,7 @@ BadNetwork::BadNetwork(World& world, LocalService& service, HeadlessApp& app, st
     app.device.http.handler = std::bind_front(&BadNetwork::send, this);
 }
 
-void BadNetwork::send(const HttpRequest& request, Http::Done done) {
+void BadNetwork::send(const HttpRequest& request, const Http::Done& done) {
     const auto [loss_percent, latency_ms] = faults ? faults(request) : NetworkFaults{};
     const int delay_ms = random_.range(0, latency_ms + 1);
     const double round_trip = 2 * service_.latency + delay_ms * kMillisecond;

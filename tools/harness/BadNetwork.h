@@ -27,7 +27,7 @@ class BadNetwork {
     std::function<void(const HttpRequest&, const HttpResponse&, bool heard)> on_served;
 
   private:
-    void send(const HttpRequest& request, Http::Done done);
+    void send(const HttpRequest& request, const Http::Done& done);
     HttpResponse serve(const HttpRequest& request, bool heard);
     bool chance(int percent) { return random_.range(0, 100) < percent; }
 

@@ -35,7 +35,7 @@ void LocalService::log_in(HeadlessApp& app, const TestUser& user) {
 }
 
 TestUser LocalService::log_in(HeadlessApp& app, const std::string& name) {
-    const TestUser user = sign_up(name);
+    TestUser user = sign_up(name);
     log_in(app, user);
     return user;
 }

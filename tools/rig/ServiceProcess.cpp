@@ -18,9 +18,8 @@ ServiceProcess::ServiceProcess(std::vector<std::string> arguments) {
     argv.push_back(nullptr);
 
     std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0 || (id_ = fork()) < 0) {
-        throw std::runtime_error("cannot start the service");
-    }
+    id_ = pipe2(ends.data(), O_CLOEXEC) == 0 ? fork() : -1;
+    if (id_ < 0) throw std::runtime_error("cannot start the service");
     if (id_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // a crashed test leaves no service behind
         dup2(ends[1], STDOUT_FILENO);

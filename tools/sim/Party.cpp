@@ -27,7 +27,8 @@ bool is_asked(Guest& guest) {
 }  // namespace
 
 Fate forged(std::string answer) {
-    return {.arrives = false, .rewrite = [answer](const std::string&) { return answer; }};
+    return {.arrives = false,
+            .rewrite = [answer = std::move(answer)](const std::string&) { return answer; }};
 }
 
 Guest::Guest(World& world, LocalService& service, const std::string& name, std::uint64_t seed)
@@ -63,7 +64,7 @@ Fate Guest::fate_of(const SentRequest& request) {
     return {};
 }
 
-void Guest::send(const HttpRequest& request, Http::Done done) {
+void Guest::send(const HttpRequest& request, const Http::Done& done) {
     const Fate fate = fate_of(sent.emplace_back(read_request(request.url, world_.now())));
     world_.after(service_.latency, [=, this] {
         HttpResponse response = fate.arrives ? service_.respond(request) : HttpResponse{};

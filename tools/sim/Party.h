@@ -62,7 +62,7 @@ class Guest {
         std::string text;
     };
 
-    void send(const HttpRequest& request, Http::Done done);
+    void send(const HttpRequest& request, const Http::Done& done);
     Fate fate_of(const SentRequest& request);
 
     World& world_;

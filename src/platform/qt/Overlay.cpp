@@ -49,8 +49,7 @@ void Overlay::show_advert(Action closed) {
             .stretch();
     add_label(advert, "Caption", {{}, {240, 40}}, "Advertisement", kCaptionLook)
         .anchor(kTop, {0, -42});
-    add_image(advert, "Emblem", {{0, 230}, {240, 240}}, {"emblem"});
-    add_image(advert, "Logo", {{0, 20}, {420, 140}}, {"logo"});
+    add_image(advert, "Logo", {{0, 60}, {420, 140}}, {"logo"});
     add_paragraph(advert, "Text", {{0, -140}, {440, 130}},
                   "Pinochle is better with friends. Open a private table and share its code.",
                   {.size = 30});

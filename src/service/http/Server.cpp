@@ -82,7 +82,7 @@ Server::Server(Service& service, Listener& listener, std::optional<Tls> tls, Err
         throw std::runtime_error(tls_ ? "cannot start TLS: are the certificate and key a PEM pair?"
                                       : "cannot start the HTTP server");
     }
-    ticker_ = std::jthread([this](std::stop_token stop) { tick_until(stop); });
+    ticker_ = std::jthread([this](std::stop_token stop) { tick_until(std::move(stop)); });
 }
 
 Server::~Server() {

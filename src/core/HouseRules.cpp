@@ -34,6 +34,11 @@ void set_defaults(Preferences& prefs) {
     prefs.set_int(pref::kUndoOn, 1);
 }
 
+int load_card_speed(Preferences& prefs) {
+    if (!prefs.has(pref::kCardSpeed)) prefs.set_int(pref::kCardSpeed, kDefaultCardSpeed);
+    return std::clamp(prefs.get_int(pref::kCardSpeed), 0, 100);
+}
+
 HouseRules stored_house_rules(const Preferences& prefs, const HouseRules& absent) {
     return {
         .double_deck = prefs.get_int(pref::kDoubleDeck, absent.double_deck) != 0,

@@ -40,6 +40,9 @@ bool has_preferences(const Preferences& prefs);
 // The nine rules, sound, card speed and undo.
 void set_defaults(Preferences& prefs);
 
+// From 0 to 100. The default is stored when there is none.
+int load_card_speed(Preferences& prefs);
+
 // The nine rules exactly as stored; `absent` supplies those that are not.
 HouseRules stored_house_rules(const Preferences& prefs, const HouseRules& absent = {});
 void store_house_rules(Preferences& prefs, const HouseRules& rules);

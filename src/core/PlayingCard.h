@@ -20,6 +20,10 @@ constexpr int index_of(Rank value) {
     return static_cast<int>(value);
 }
 
+constexpr bool is_red(Suit suit) {
+    return suit == Suit::Hearts || suit == Suit::Diamonds;
+}
+
 // Empty until trump is named.
 using Trump = std::optional<Suit>;
 

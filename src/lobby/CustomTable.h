@@ -2,6 +2,7 @@
 
 #include "profile/RuleEditor.h"
 #include "ui/Aspect.h"
+#include "ui/Sounds.h"
 
 namespace tresk {
 

@@ -8,6 +8,7 @@
 #include "lobby/RoomSeats.h"
 #include "profile/TopMenu.h"
 #include "ui/Aspect.h"
+#include "ui/Sounds.h"
 
 namespace tresk {
 

@@ -8,6 +8,7 @@
 #include "profile/PlayerPanel.h"
 #include "profile/TopMenu.h"
 #include "ui/Aspect.h"
+#include "ui/Sounds.h"
 
 namespace tresk {
 

@@ -19,14 +19,19 @@ GameResult announce_winner(TableView& view) {
     const GameResult result = game_result(view.table);
     if (result.winner == 0) {
         view.direct("It's a tie...");
-        view.log.log_info(kUserSeat, view.objects.seat(kUserSeat).Avatar->image->picture,
-                          "Game ended as a tie.");
+        view.log.log_info(kUserSeat, view.picture_of(kUserSeat), "Game ended as a tie.");
     } else {
         view.direct(result.winner == kUserSeat ? "YOU WIN!!!"
                                                : view.get_log_name(result.winner) + " wins...");
         view.log_info(result.winner, winning_words(view, result));
     }
     return result;
+}
+
+std::array<int, 2> losers_to(int winner) {
+    constexpr std::array<std::array<int, 2>, kSeatCount + 1> kLosers{
+        {{0, 0}, {2, 3}, {1, 3}, {2, 1}}};
+    return kLosers.at(winner);
 }
 
 bool count_win_and_ask_rating(Preferences& prefs) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // How a game ends and a table is left, at both tables.
 
 #include "core/Scoring.h"
@@ -10,6 +12,8 @@ namespace tresk {
 // Shows and logs the winner.
 GameResult announce_winner(TableView& view);
 
+// The other two seats, in the order in which they are recorded; both 0 after a tie.
+std::array<int, 2> losers_to(int winner);
 // Counts a win of the user's. True, once in the app's life, when it is time to ask for a rating.
 bool count_win_and_ask_rating(Preferences& prefs);
 

@@ -55,8 +55,7 @@ void hide_bid_widget(TableView& view) {
 }
 
 void show_bidding_turn(TableView& view) {
-    const int seat = view.table.turn;
-    view.direct(seat == kUserSeat ? "Your Bid..." : view.get_log_name(seat) + "'s Bid...");
+    view.direct(view.get_turn_name(view.table.turn) + " Bid...");
     highlight_player_turn(view);
 }
 

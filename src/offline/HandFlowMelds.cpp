@@ -52,9 +52,8 @@ Routine display_meld_cards(TableView& view, int seat, Node& widget) {
                   trump);
 
     widget.active = true;
-    widget.child("MeldAvatar/Avatar").image->picture =
-        view.objects.seat(seat).Avatar->image->picture;
-    show_ui_meld_cards(view, widget.child("MeldWidgetCards"), melds.meldcards);
+    widget.child("MeldAvatar/Avatar").image->picture = view.picture_of(seat);
+    sort_ui_meld_cards(view, widget.child("MeldWidgetCards"), melds.meldcards);
     widget.child("MeldInfoButton").active = melds.points > 0;
     on_click(widget.child("MeldInfoButton"),
              [&view, cards = melds.meldcards, trump] { view.log.show_meld_detail(cards, trump); });

@@ -24,15 +24,15 @@ constexpr std::array<ResultWords, kSeatCount> kResultWords{{
 }};
 
 void play_throw_sound(TableView& view) {
-    constexpr std::array kThrows{Sound::Throw1, Sound::Throw2, Sound::Throw3};
+    constexpr std::array kThrows{Sound::Discard1, Sound::Discard2, Sound::Discard3};
     const std::size_t count = view.table.trickcards.size();
     if (view.sounds.sound_on) view.trace("Discard" + std::to_string(count));
-    view.sounds.play(count > (view.online() ? 2 : 3) ? Sound::Throw4 : kThrows.at(count - 1));
+    view.sounds.play(count > (view.online() ? 2 : 3) ? Sound::Discard4 : kThrows.at(count - 1));
 }
 
 // The user's tricks leave by the bottom of the screen.
 Routine fly_to_winner(TableView& view, CardList cards, int winner) {
-    view.sounds.play(Sound::Trick);
+    view.sounds.play(Sound::TakeTrick);
     const Vec2 target{0, winner == kUserSeat ? -600.0f : 0};
     for (const PlayingCard card : cards)
         Move_Card(view, card, *view.objects.seat(winner).CardsArea, target, winner);

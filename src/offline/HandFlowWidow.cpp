@@ -33,7 +33,7 @@ Routine pickup_widow(TableView& view) {
 void prompt_for_burying(TableView& view) {
     const int wanted = view.table.rules.widow_size();
     const bool complete = std::ssize(view.table.selected_cards) == wanted;
-    view.objects.DiscardButton->active = complete;
+    view.objects.PassCardsButton->active = complete;
     view.direct(complete ? "Discard unwanted cards..."
                          : "Select " + std::to_string(wanted) + " cards to discard");
 }
@@ -46,7 +46,7 @@ void deselect(TableView& view, PlayingCard card) {
 
 void bury_card(TableView& view, PlayingCard card, int destination) {
     bury(view.table, {card});
-    view.sounds.play(Sound::Throw4);
+    view.sounds.play(Sound::Discard4);
     Move_Card(view, card, *view.objects.WidowArea, {}, destination);
 }
 
@@ -91,7 +91,7 @@ void selectDeselect(TableView& view, PlayingCard card) {
 
 Routine DiscardCard(TableView& view) {
     view.canSelect = false;
-    view.objects.DiscardButton->active = false;
+    view.objects.PassCardsButton->active = false;
     const CardList buried = view.table.selected_cards;
     for (const PlayingCard card : buried) {
         view.card(card).unHighlight();

@@ -21,7 +21,7 @@ constexpr int kOpenSingleDeckTable = 3;
 constexpr int kOpenDoubleDeckTable = 4;
 
 double step_for_speed(int speed) {
-    return std::max(0.005, (105.0 - std::max(speed, 0)) / 3000 + 0.001);
+    return std::max(0.005, (105.0 - speed) / 3000 + 0.001);
 }
 
 }  // namespace
@@ -32,15 +32,13 @@ void maingame::Start() {
 }
 
 void maingame::Update() {
-    if (view_.update() && !close_first_open({ConfirmExit})) adverts_.show_and_leave();
+    if (view_.update() && !close_first_open({ConfirmExit})) main_menu();
 }
 
 void maingame::load_game() {
     table_.rules = offline_house_rules(prefs_);
     undoOn = prefs_.get_int(pref::kUndoOn) != 0;
-    const int speed = prefs_.get_int(pref::kCardSpeed, kDefaultCardSpeed);
-    prefs_.set_int(pref::kCardSpeed, speed);
-    view_.delay = step_for_speed(speed);
+    view_.delay = step_for_speed(load_card_speed(prefs_));
     game_string = prefs_.get_string(pref::kCurrentGame);
     seat_players();
     Reset();
@@ -93,8 +91,8 @@ Routine maingame::load_table(SavedGame saved) {
 
 void maingame::replay_log(const std::vector<GameLogClass>& entries) {
     for (const GameLogClass& entry : entries) {
-        const Picture& avatar = view_.objects.seat(entry.user_id).Avatar->image->picture;
-        view_.log.log_info(entry.user_id, avatar, entry.log_text, entry.cards, entry.trump);
+        view_.log.log_info(entry.user_id, view_.picture_of(entry.user_id), entry.log_text,
+                           entry.cards, entry.trump);
         if (entry.log_text.ends_with(" bid.")) view_.log.add_game_log_line();
     }
 }
@@ -139,9 +137,8 @@ void maingame::end_game() {
     };
     if (winner != 0) {
         save_win(prefs_, record_name(winner));
-        for (const int seat : kSeats) {
-            if (seat != winner) save_losses(prefs_, record_name(seat), &scene_.device().log);
-        }
+        for (const int seat : losers_to(winner))
+            save_losses(prefs_, record_name(seat), &scene_.device().log);
     }
     prefs_.remove(pref::kCurrentGame);
 

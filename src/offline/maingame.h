@@ -32,6 +32,7 @@ class maingame final : public Behaviour {
     void play_again_prompt();
     void play_again();
     void play_online();
+    void main_menu() { adverts_.show_and_leave(); }
 
     // maingameHand.cpp: one hand
     Routine deal_cards(int dealer);

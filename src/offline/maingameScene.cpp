@@ -18,7 +18,7 @@ maingame::maingame(Scene& scene)
 
 std::vector<TopMenu::Entry> maingame::menu_entries() {
     return {
-        {"Main Menu", "home", [this] { adverts_.show_and_leave(); }},
+        {"Main Menu", "home", [this] { main_menu(); }},
         {"Options", "settings", [this] { scene_.load(scenes::kOptions); }},
         {"How to Play", "help", [this] { scene_.load(scenes::kHowToPlay); }},
         {"Rate Tresk", "star", [this] { scene_.device().shell.prompt_rating([] {}); }},
@@ -38,7 +38,7 @@ void maingame::bind_table() {
         scene_.start(pass(kUserSeat));
     };
     bind_bid_widget(view_, Bid_Button, Player_Pass);
-    on_click(*view_.objects.DiscardButton, [this] { scene_.start(bury_users_cards()); });
+    on_click(*view_.objects.PassCardsButton, [this] { scene_.start(bury_users_cards()); });
     bind_trump_widget(view_, [this](Suit suit) {
         Set_Trump(view_, suit);
         scene_.start(melds());
@@ -51,14 +51,13 @@ void maingame::add_panels() {
                       canvas, "undoButton", {}, "undo", [this] { undo_click(); }, 62)
                       .anchor(kBottomLeft, {128, 52});
 
-    const Action main_menu = [this] { adverts_.show_and_leave(); };
+    const Action leave = [this] { main_menu(); };
     const Action again = [this] { play_again(); };
     PlayAgain = &add_ending_panel(canvas, "PlayAgain", "Play again?",
-                                  {{"Main Menu", main_menu}, {"Play Again", again}});
-    PlayOnline = &add_ending_panel(canvas, "PlayOnline", "Try a game online?",
-                                   {{"Main Menu", main_menu},
-                                    {"Play Again", again},
-                                    {"Play Online", [this] { play_online(); }}});
+                                  {{"Main Menu", leave}, {"Play Again", again}});
+    PlayOnline = &add_ending_panel(
+        canvas, "PlayOnline", "Try a game online?",
+        {{"Main Menu", leave}, {"Play Again", again}, {"Play Online", [this] { play_online(); }}});
     ConfirmExit = &add_question_popup(
         canvas, "ConfirmExit",
         {"Quit Tresk?", "Your game is saved. Choose Resume next time to play on.", "Quit"},

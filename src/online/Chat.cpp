@@ -45,8 +45,7 @@ void Chat::Send_Chat(std::string_view message) {
 Routine Chat::display_chat(int pos, std::string message) {
     if (message.empty() || Common::text_length(message) > kLongestLine) co_return;
     session_.view.sounds.play(pos == kUserSeat ? Sound::Chat2 : Sound::Chat1);
-    session_.view.log.log_chat(pos, session_.view.objects.seat(pos).Avatar->image->picture,
-                               message);
+    session_.view.log.log_chat(pos, session_.view.picture_of(pos), message);
 
     Node& bubble = *widgets_.bubbles.at(pos - 1);
     set_text(bubble.child("Text"), message);

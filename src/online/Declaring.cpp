@@ -15,7 +15,7 @@ Declaring::Declaring(Session& session, Requests& requests, Partners partners, No
       requests_(requests),
       with_(partners),
       BestHand(best_hand) {
-    on_click(*view_.objects.DiscardButton, [this] { discard_click(); });
+    on_click(*view_.objects.PassCardsButton, [this] { discard_click(); });
     bind_trump_widget(view_, [this](Suit suit) {
         Set_Trump(view_, suit);
         session_.start(Send_Trump());
@@ -44,7 +44,7 @@ void Declaring::autoplay_discard() {
 }
 
 void Declaring::discard_click() {
-    view_.objects.DiscardButton->active = view_.canSelect = false;
+    view_.objects.PassCardsButton->active = view_.canSelect = false;
     with_.clock.stop();
     session_.start(Send_Discard_Cards());
 }

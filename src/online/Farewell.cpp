@@ -12,9 +12,6 @@ namespace {
 
 using Common::tagged;
 
-// By the winner's local seat, 0 for a tie.
-constexpr std::array<std::array<int, 2>, kSeatCount + 1> kLosers{{{0, 0}, {2, 3}, {1, 3}, {2, 1}}};
-
 std::string summary_title(const TableView& view, int winner) {
     if (winner == 0) return "It was a tie!";
     return winner == kUserSeat ? "You Won!" : view.get_log_name(winner) + " won!";
@@ -63,7 +60,7 @@ void Farewell::Send_Game_Finish(int winner) {
     const auto seat = [&](std::string_view tag, int local) {
         return tagged(tag, get_server_position(local, session_.my_position));
     };
-    const auto [loser1, loser2] = kLosers.at(winner);
+    const auto [loser1, loser2] = losers_to(winner);
     requests_.post(request::kGameFinish, session_.sender() + session_.score_fields() +
                                              seat("winner1", winner) + seat("winner2", winner) +
                                              seat("loser1", loser1) + seat("loser2", loser2));

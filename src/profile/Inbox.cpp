@@ -64,7 +64,11 @@ Routine Inbox::Get_Inbox() {
     const Answer answer = co_await request;
     if (answer.failed) co_return show_no_messages(kCheckConnection);
     if (answer.status() != 0) co_return show_no_messages("No notifications...");
-    for (const std::string& record : Common::split_records(answer.text)) {
+    handle_inbox(answer.text);
+}
+
+void Inbox::handle_inbox(std::string_view answer) {
+    for (const std::string& record : Common::split_records(answer)) {
         if (InboxClass notice = read_notice(record); notice.id > 0)
             InboxList.push_back(std::move(notice));
     }
@@ -93,7 +97,13 @@ void Inbox::delete_message(int id) {
 }
 
 void Inbox::notify(std::string_view endpoint, int id) {
-    send_and_forget(scene_, endpoint, Common::tagged("user_id", user_id) + Common::tagged("i", id));
+    const std::string text = Common::tagged("user_id", user_id) + Common::tagged("i", id);
+    scene_.log(request_url(scene_.device().settings, endpoint, text));
+    send_and_forget(scene_, endpoint, text);
+}
+
+void Inbox::link_click() {
+    scene_.device().shell.open_url(link_);
 }
 
 void Inbox::Add_Friend_Click() {

@@ -5,6 +5,7 @@
 #include "core/InboxClass.h"
 #include "profile/PlayerPanel.h"
 #include "ui/Aspect.h"
+#include "ui/Sounds.h"
 
 namespace tresk {
 
@@ -18,9 +19,11 @@ class Inbox final : public Behaviour {
 
   private:
     Routine Get_Inbox();
+    void handle_inbox(std::string_view answer);
     void Open_Message(int id);
     void delete_message(int id);
     void notify(std::string_view endpoint, int id);
+    void link_click();
     void Add_Friend_Click();
     void Click_Menu();
 

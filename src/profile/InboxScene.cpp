@@ -1,4 +1,5 @@
 #include "core/Common.h"
+#include "core/Pictures.h"
 #include "profile/Inbox.h"
 #include "profile/PanelLayout.h"
 #include "profile/PlayerRow.h"
@@ -27,9 +28,7 @@ Node& add_inbox_canvas(Scene& scene) {
     Node& panel = add_panel(scene.canvas(), "InboxCanvas", {});
     add_label(panel, "Title", {{}, {400, 56}}, "Messages", kTitleLook).anchor(kTop, {0, -54});
     add_list(panel, "ScrollView", {}).stretch().set_offsets({8, 20}, {-8, -104});
-    Node& empty = add_paragraph(panel, "NoMessages", {{}, {400, 140}}, "Loading...",
-                                {.color = theme::kMuted});
-    add_icon(empty, "Icon", {{0, 110}, {90, 90}}, "mail-open", theme::kPanelEdge);
+    add_empty_state(panel, "NoMessages", "mail-open", "Loading...").active = true;
     return panel;
 }
 
@@ -65,8 +64,7 @@ void Inbox::add_message_panel() {
                   icon);
     };
     add(
-        "LinkButton", "Open Link", "link", [this] { scene_.device().shell.open_url(link_); },
-        ButtonStyle::Primary);
+        "LinkButton", "Open Link", "link", [this] { link_click(); }, ButtonStyle::Primary);
     add(
         "FriendButton", "Add Friend", "person-add", [this] { Add_Friend_Click(); },
         ButtonStyle::Primary);
@@ -82,8 +80,9 @@ void Inbox::show_message_panel(std::string_view text, bool offer_friend) {
     body.text->size = Common::text_length(text) < kShortMessage ? 28 : 24;
     set_text(panel.child("MessageName"), opened_.display_name);
     // First the silhouette, so that the last sender's picture does not stand in for a photo.
-    for (const int avatar : {0, opened_.avatar_id})
-        show_avatar(scene_, panel.child("MessageAvatar/Avatar"), avatar);
+    Node& portrait = panel.child("MessageAvatar/Avatar");
+    show_picture(portrait, avatar_picture(0));
+    show_avatar(scene_, portrait, opened_.avatar_id);
     panel.child("Buttons/LinkButton").active = !link_.empty();
     panel.child("Buttons/FriendButton").active = offer_friend;
     panel.set_size({panel.size().x, offer_friend && !link_.empty() ? 780.0f : 640.0f});
@@ -97,7 +96,7 @@ void Inbox::update_list() {
 }
 
 void Inbox::show_no_messages(std::string_view text) {
-    set_text(InboxCanvas.child("NoMessages"), text);
+    set_text(InboxCanvas.child("NoMessages/Text"), text);
     InboxCanvas.child("NoMessages").active = InboxList.empty();
 }
 

@@ -4,6 +4,7 @@
 #include "profile/PlayerPanel.h"
 #include "profile/RelationList.h"
 #include "ui/Aspect.h"
+#include "ui/Sounds.h"
 
 namespace tresk {
 

@@ -11,15 +11,6 @@ namespace {
 
 constexpr std::size_t kLongestEmptyBlock = 10;
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kOnlineFigures{{
-    {"rating", "Rating"},
-    {"wins", "Online_Wins"},
-    {"losses", "Online_Losses"},
-    {"trend", "Online_Trend"},
-    {"abandoned", "Abandoned"},
-    {"penalties", "Penalties"},
-}};
-
 PlayerClass read_best_hand_player(std::string_view block) {
     const auto number = [&](std::string_view tag) { return Common::get_xml_int(block, tag); };
     return {.user_id = number("uid"),
@@ -67,7 +58,7 @@ Routine Stats::Get_Online_Stats() {
     auto request = send_request(scene_, "get_user_stats.php", Common::tagged("u", user_id));
     const Answer answer = co_await request;
     if (answer.status() != 0) co_return show_error();
-    for (const auto& [tag, name] : kOnlineFigures) {
+    for (const auto& [tag, name, caption] : kOnlineFigures) {
         // The service has no trend before the fiftieth game.
         const bool unknown = tag == "trend" && answer.number(tag) < 0;
         set_text(OnlinePanel.child(name).child("Text"),
@@ -97,7 +88,7 @@ Routine Stats::Get_Leaders() {
     handle_leaders(answer.text);
     Node& notice = LeaderPanel.child("NoLeaders");
     notice.active = LeaderPanel.child("Leaders/Content").children().empty();
-    set_text(notice,
+    set_text(notice.child("Text"),
              answer.failed ? kCheckConnection : "Nobody has finished a game yet.\nBe the first!");
 }
 

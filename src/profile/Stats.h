@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "core/Account.h"
 #include "core/PlayingCard.h"
 #include "profile/PlayerPanel.h"
 #include "profile/TopMenu.h"
 #include "ui/Aspect.h"
+#include "ui/Sounds.h"
 
 namespace tresk {
 
@@ -17,6 +20,20 @@ class Stats final : public Behaviour {
     void Update() override;
 
   private:
+    struct Figure {
+        std::string_view tag;  // in the service's answer
+        std::string_view name;
+        std::string_view caption;
+    };
+    static constexpr std::array<Figure, 6> kOnlineFigures{{
+        {"rating", "Rating", "Rating"},
+        {"wins", "Online_Wins", "Wins"},
+        {"losses", "Online_Losses", "Losses"},
+        {"trend", "Online_Trend", "Trend"},
+        {"abandoned", "Abandoned", "Abandoned"},
+        {"penalties", "Penalties", "Penalties"},
+    }};
+
     struct BestHand {
         int points;
         CardList cards;

@@ -119,29 +119,20 @@ Stats::Stats(Scene& scene)
         .anchor(kTop, {0, -120});
     add_online_tab();
     add_list(LeaderPanel, "Leaders", {}).stretch();
-    add_paragraph(LeaderPanel, "NoLeaders", {{}, {400, 160}}, "Loading...",
-                  {.color = theme::kMuted});
+    add_empty_state(LeaderPanel, "NoLeaders", "trophy", "Loading...").active = true;
 }
 
 void Stats::add_online_tab() {
     add_label(OnlinePanel, "PlayerName", {{}, {400, 48}}, "", {32, theme::kText, FontStyle::Bold})
         .anchor(kTop, {0, -26});
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kTiles{{
-        {"Rating", "Rating"},
-        {"Online_Wins", "Wins"},
-        {"Online_Losses", "Losses"},
-        {"Online_Trend", "Trend"},
-        {"Abandoned", "Abandoned"},
-        {"Penalties", "Penalties"},
-    }};
-    for (int i = 0; i < std::ssize(kTiles); ++i) {
+    for (int i = 0; i < std::ssize(kOnlineFigures); ++i) {
         const auto [row, column] = std::div(i, 3);
         const Vec2 position{static_cast<float>(148 * (column - 1)),
                             static_cast<float>(-114 - 110 * row)};
-        Node& tile = add_tile(OnlinePanel, std::string(kTiles[i].first), {{}, {139, 100}})
+        Node& tile = add_tile(OnlinePanel, std::string(kOnlineFigures[i].name), {{}, {139, 100}})
                          .anchor(kTop, position);
         add_label(tile, "Text", {{0, 15}, {125, 50}}, "–", {36, theme::kPrimary, FontStyle::Bold});
-        add_label(tile, "Caption", {{0, -27}, {125, 28}}, kTiles[i].second, kCaptionLook);
+        add_label(tile, "Caption", {{0, -27}, {125, 28}}, kOnlineFigures[i].caption, kCaptionLook);
     }
     Node& best = add_tile(OnlinePanel, "BestHand", {{}, {435, 380}}).anchor(kTop, {0, -476});
     add_label(best, "Caption", {{0, 148}, {400, 44}}, "Your Best Hand",

@@ -4,6 +4,7 @@
 
 #include "core/SceneNames.h"
 #include "ui/Popup.h"
+#include "ui/Sounds.h"
 
 namespace tresk {
 namespace {
@@ -26,7 +27,7 @@ constexpr float kMargin = 18;
 
 }  // namespace
 
-TopMenu::TopMenu(Scene& scene) : scene_(scene), sounds_(scene) {
+TopMenu::TopMenu(Scene& scene) : scene_(scene) {
     std::vector<Entry> entries;
     for (const Destination& to : kDestinations) {
         if (to.scene == scene.name()) continue;
@@ -36,7 +37,7 @@ TopMenu::TopMenu(Scene& scene) : scene_(scene), sounds_(scene) {
     build(entries);
 }
 
-TopMenu::TopMenu(Scene& scene, const std::vector<Entry>& entries) : scene_(scene), sounds_(scene) {
+TopMenu::TopMenu(Scene& scene, const std::vector<Entry>& entries) : scene_(scene) {
     build(entries);
 }
 
@@ -74,18 +75,23 @@ void TopMenu::hang_panel() {
     panel.anchor(panel.pivot, MenuButton->anchored_position + Vec2{outwards, -46});
 }
 
+// The setting is read each time, since the options screen changes it under this bar.
+void TopMenu::play_button_sound() const {
+    Sounds(scene_).button();
+}
+
 void TopMenu::top_button_click() {
-    sounds_.button();
+    play_button_sound();
     Menu->active = !Menu->active;
 }
 
 void TopMenu::hide_menu() {
-    sounds_.button();
+    play_button_sound();
     Menu->active = false;
 }
 
 void TopMenu::Change_Scene(std::string_view scene_name) {
-    sounds_.button();
+    play_button_sound();
     scene_.load(scene_name);
 }
 

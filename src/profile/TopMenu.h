@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "ui/Kit.h"
-#include "ui/Sounds.h"
 
 namespace tresk {
 
@@ -34,13 +33,13 @@ class TopMenu final : public Behaviour {
   private:
     void build(const std::vector<Entry>& entries);
     void hang_panel();
+    void play_button_sound() const;
     void top_button_click();
     void hide_menu();
     void Change_Scene(std::string_view scene_name);
     void exit_game();
 
     Scene& scene_;
-    Sounds sounds_;
     Node* MenuButton = nullptr;
     Node* Menu = nullptr;
 };

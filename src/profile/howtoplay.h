@@ -3,6 +3,7 @@
 #include "profile/HelpPages.h"
 #include "profile/Scoring.h"
 #include "profile/TopMenu.h"
+#include "ui/Sounds.h"
 
 namespace tresk {
 

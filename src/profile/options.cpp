@@ -21,8 +21,7 @@ void options::Update() {
 }
 
 void options::load_settings() {
-    const int speed = prefs_.get_int(pref::kCardSpeed, kDefaultCardSpeed);
-    prefs_.set_int(pref::kCardSpeed, speed);
+    const int speed = load_card_speed(prefs_);
     OptionsCanvas.child("Speed/Tile/SpeedSlider").slider->value = static_cast<float>(speed) / 100;
     show_look();
     show_sound();

@@ -5,6 +5,7 @@
 #include "profile/RuleEditor.h"
 #include "profile/TopMenu.h"
 #include "ui/Aspect.h"
+#include "ui/Sounds.h"
 
 namespace tresk {
 

@@ -1,3 +1,4 @@
+#include "core/Card.h"
 #include "core/Pictures.h"
 #include "core/PrefKeys.h"
 #include "core/SceneNames.h"
@@ -87,7 +88,6 @@ constexpr AspectLayouts<Layout> kLayouts{
 
 constexpr std::array<std::string_view, 3> kLookButtons{"BackgroundButton", "CardBacks",
                                                        "CardFaces"};
-constexpr Vec2 kCardSize{114, 160};
 
 struct PreviewCard {
     Vec2 position;

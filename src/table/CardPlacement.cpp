@@ -153,7 +153,7 @@ void reenable_cards(TableView& view) {
     for (const PlayingCard which : view.user_hand()) view.card(which).Enable();
 }
 
-void show_ui_meld_cards(TableView& view, Node& holder, const CardList& cards) {
+void sort_ui_meld_cards(TableView& view, Node& holder, const CardList& cards) {
     holder.destroy_children();
     const auto count = static_cast<int>(cards.size());
     MeldRows rows =

@@ -22,6 +22,6 @@ void disable_illegal_cards(TableView& view);
 void reenable_cards(TableView& view);
 
 // Replaces the small pictures of a meld widget.
-void show_ui_meld_cards(TableView& view, Node& holder, const CardList& cards);
+void sort_ui_meld_cards(TableView& view, Node& holder, const CardList& cards);
 
 }  // namespace tresk

@@ -70,7 +70,7 @@ Routine deal_packet(TableView& view, int seat, CardList expected) {
 void announce_deal(TableView& view, int dealer) {
     view.dealing = true;
     view.canSelect = false;
-    view.direct(dealer == kUserSeat ? "Your Deal" : view.get_log_name(dealer) + "'s Deal");
+    view.direct(view.get_turn_name(dealer) + " Deal");
     place_deck(view, dealer);
     view.table.turn = view.table.deal_turn = dealer;
     highlight_player_turn(view);

@@ -64,8 +64,8 @@ GameLog::GameLog(Scene& scene, const TableState& table, TableKind kind)
       GameLogPanel(add_popup(scene.canvas(), "GameLogPanel", {}, "Game Log")),
       ScrollViewObj(add_scrolling_body(GameLogPanel, "ScrollViewObj", [this] { close_log(); })),
       MeldDetailPanel(add_popup(scene.canvas(), "MeldDetailPanel", {}, "Melds")),
-      MeldScrollView(add_scrolling_body(MeldDetailPanel, "MeldScrollView",
-                                        [this] { MeldDetailPanel.active = false; })) {
+      MeldScrollView(
+          add_scrolling_body(MeldDetailPanel, "MeldScrollView", [this] { close_meld_detail(); })) {
     GameLogButton.anchor(kBottomLeft, {50, 52});
 }
 
@@ -99,7 +99,7 @@ void GameLog::load_game_log(const GameLogClass& entry) {
                      .stretch_across();
     text.set_offsets({kTextLeft, text.offset_min().y},
                      {has_detail ? -44.0f : 0, text.offset_max().y});
-    add_card_pictures(row, kTextLeft, entry.cards);
+    sort_log_cards(row, kTextLeft, entry.cards);
     if (has_detail) {
         const auto open = [this, cards = entry.cards, trump = entry.trump] {
             show_meld_detail(cards, trump);
@@ -109,7 +109,7 @@ void GameLog::load_game_log(const GameLogClass& entry) {
     ScrollViewObj.scroll->position = 0;
 }
 
-void GameLog::add_card_pictures(Node& row, float left, const CardList& cards) const {
+void GameLog::sort_log_cards(Node& row, float left, const CardList& cards) const {
     if (cards.empty()) return;
     const auto& lines = *std::ranges::find_if(
         kPictureLines, [&](const auto& each) { return cards.size() <= each.most; });
@@ -135,7 +135,7 @@ void GameLog::show_log() {
 void GameLog::close_log() {
     GameLogPanel.active = false;
     GameLogButton.active = true;
-    if (kind_ == TableKind::Online) MeldDetailPanel.active = false;
+    if (kind_ == TableKind::Online) close_meld_detail();
 }
 
 bool GameLog::close_open_panel() {
@@ -172,7 +172,7 @@ void GameLog::add_meld_row(std::string_view text, const CardList& cards) {
     add_label(row, "MeldText", {{}, {0, 28}}, text, {.size = 23, .align = kLeft})
         .anchor(kTop, {0, -14})
         .stretch_across(kMargin);
-    add_card_pictures(row, kMargin, cards);
+    sort_log_cards(row, kMargin, cards);
     if (Node* pictures = row.find("Cards")) pictures->set_scale(kZoom).anchored_position.y -= 6;
 }
 

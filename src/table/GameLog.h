@@ -30,9 +30,10 @@ class GameLog {
 
   private:
     void show_log();
+    void close_meld_detail() { MeldDetailPanel.active = false; }
     void load_game_log(const GameLogClass& entry);
     void add_meld_row(std::string_view text, const CardList& cards);
-    void add_card_pictures(Node& row, float left, const CardList& cards) const;
+    void sort_log_cards(Node& row, float left, const CardList& cards) const;
 
     const TableState& table_;
     TableKind kind_;

@@ -68,7 +68,7 @@ void update_bar(TableView& view) {
 void set_trump_icon(TableView& view) {
     const TableState& table = view.table;
     const SeatObjects& bidder = view.objects.seat(table.high_bidder);
-    const bool red = table.trump == Suit::Hearts || table.trump == Suit::Diamonds;
+    const bool red = table.trump && is_red(*table.trump);
     bidder.Trump->image =
         Image{.picture = suit_picture(table.trump), .tint = red ? theme::kRedText : theme::kText};
     show_trump(bidder, true);

@@ -138,7 +138,7 @@ void place_areas(TableView& view, const Tier& tier) {
     objects.WidowArea->set_local_position({0, tier.widow_y});
     objects.BidWidget->set_local_position({0, tier.bid_y});
     objects.TrumpWidget->set_local_position({0, tier.trump_y});
-    objects.DiscardButton->set_local_position({0, tier.directions_y + 90});
+    objects.PassCardsButton->set_local_position({0, tier.directions_y + 90});
     place_directions(view, tier.directions_y, tier.sub_directions_y);
 }
 

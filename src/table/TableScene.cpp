@@ -109,7 +109,7 @@ Node& add_trump_widget(Node& canvas) {
     Node& widget = add_widget(canvas, "TrumpWidget", {340, 300});
     for (const Suit suit : kSuits) {
         const int index = static_cast<int>(suit);
-        const bool red = suit == Suit::Hearts || suit == Suit::Diamonds;
+        const bool red = is_red(suit);
         const Spot spot{{red ? 78.0f : -78.0f, index < 2 ? 68.0f : -68.0f}, {140, 120}};
         Node& button = add_shape(widget, Common::suit_name(suit) + "Button", spot,
                                  {.fill = theme::kCard, .radius = theme::kControlRadius});
@@ -146,8 +146,8 @@ TableScene::TableScene(Scene& scene) : MainCanvas(&scene.canvas()) {
         &add_label(canvas, "userDirections", {{}, {490, 84}}, "", {.style = FontStyle::Bold});
     SubDirections =
         &add_label(canvas, "SubDirections", {{}, {490, 32}}, "", {22, theme::kText.faded(0.8f)});
-    DiscardButton =
-        &add_button(canvas, "DiscardButton", {{}, {240, 76}}, "Discard", {}, ButtonStyle::Primary);
+    PassCardsButton = &add_button(canvas, "PassCardsButton", {{}, {240, 76}}, "Discard", {},
+                                  ButtonStyle::Primary);
     BidWidget = &add_bid_widget(canvas, seats);
     TrumpWidget = &add_trump_widget(canvas);
     MeldWidget = &add_meld_widget(canvas, "MeldWidget");

@@ -46,7 +46,7 @@ struct TableScene {
     Node* WidowArea;
     Node* userDirections;
     Node* SubDirections;
-    Node* DiscardButton;
+    Node* PassCardsButton;
     Node* BidWidget;
     Node* TrumpWidget;
     Node* MeldWidget;

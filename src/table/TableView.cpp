@@ -20,6 +20,10 @@ TableView::TableView(Scene& owner, TableState& shown, TableKind table_kind,
     menu.button().child("Image").anchor(kCentre, {}).set_size({42, 42});
 }
 
+std::string TableView::get_turn_name(int seat) const {
+    return seat == kUserSeat ? "Your" : get_log_name(seat) + "'s";
+}
+
 std::string TableView::tell(int seat, std::string_view of_user, std::string_view of_other) const {
     if (seat == kUserSeat) return "You " + std::string(of_user);
     return get_log_name(seat) + " " + std::string(of_other);
@@ -27,8 +31,8 @@ std::string TableView::tell(int seat, std::string_view of_user, std::string_view
 
 void TableView::log_info(int seat, std::string_view deed, const CardList& shown_cards,
                          Trump trump) {
-    log.log_info(seat, objects.seat(seat).Avatar->image->picture,
-                 get_log_name(seat) + std::string(deed), shown_cards, trump);
+    log.log_info(seat, picture_of(seat), get_log_name(seat) + std::string(deed), shown_cards,
+                 trump);
 }
 
 void TableView::trace(std::string_view line) const {
@@ -76,7 +80,7 @@ void TableView::reset_widgets() {
     direct("");
     set_text(*objects.SubDirections, "");
     for (Node* widget :
-         {objects.DiscardButton, objects.BidWidget, objects.TrumpWidget, objects.MeldWidget}) {
+         {objects.PassCardsButton, objects.BidWidget, objects.TrumpWidget, objects.MeldWidget}) {
         widget->active = false;
     }
     for (SeatObjects& seat : objects.seats) {

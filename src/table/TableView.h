@@ -7,6 +7,7 @@
 #include "profile/TopMenu.h"
 #include "table/GameLog.h"
 #include "table/TableScene.h"
+#include "ui/Sounds.h"
 
 namespace tresk {
 
@@ -33,6 +34,9 @@ struct TableView {
     Card& card(PlayingCard which) { return cards.at(which.id); }
     CardList& user_hand() { return table.seat(kUserSeat).hand; }
     const std::string& get_log_name(int seat) const { return table.seat(seat).name(); }
+    // "Your", or the seat's name with "'s".
+    std::string get_turn_name(int seat) const;
+    const Picture& picture_of(int seat) { return objects.seat(seat).Avatar->image->picture; }
     // "You" and the user's verb, or the seat's name and the other verb.
     std::string tell(int seat, std::string_view of_user, std::string_view of_other) const;
 

@@ -2,7 +2,6 @@
 
 #include "OfflineTable.h"
 #include "core/Common.h"
-#include "core/GameStats.h"
 #include "sim/OfflineSim.h"
 
 namespace tresk {
@@ -115,8 +114,10 @@ TEST_F(OfflineGameTest, AFinishedGameCountsOnceAndLeadsOn) {
     finish_as_winner("opponent2");
     EXPECT_TRUE(app.shows("Zezar wins..."));
     EXPECT_FALSE(app.find("undoButton") || prefs.has(pref::kCurrentGame));
-    EXPECT_EQ(offline_record(prefs, "Zezar"), (WinsAndLosses{1, 0}));
-    EXPECT_EQ(offline_record(prefs, "Player"), (WinsAndLosses{0, 1}));
+    EXPECT_EQ(prefs.get_string(pref::kGameStats),
+              "<Zezar_Wins>1</Zezar_Wins>\n"
+              "<Tobias_Losses>1</Tobias_Losses>\n"
+              "<Player_Losses>1</Player_Losses>\n");
     world.run_for(3);
     EXPECT_EQ(app.device.adverts.shown, 1);
     EXPECT_TRUE(app.find("PlayOnline"));

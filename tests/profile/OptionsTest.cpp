@@ -54,6 +54,12 @@ TEST_F(OptionsTest, ArrowsStepThroughEachEditorsValues) {
     }
 }
 
+TEST_F(OptionsTest, TheMenuBarFollowsTheSoundButtonAtOnce) {
+    app.launch(scenes::kOptions);
+    for (const char* control : {"Sound", "MenuButton", "Main Menu"}) app.tap(control);
+    EXPECT_TRUE(app.device.audio.played.empty());
+}
+
 TEST_F(OptionsTest, TheDeckBringsItsRulesAndEndsTheSavedGame) {
     for (const auto& [scene, points] :
          {std::pair{scenes::kOptions, 500}, {scenes::kCustomTable, 300}}) {

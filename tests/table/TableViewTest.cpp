@@ -68,13 +68,13 @@ TEST_F(TableViewTest, TheSelectionKeepsTheLastThreeCardsThroughAResize) {
     const CardList hand = view().user_hand();
     for (int i = 0; i < 4; ++i) app.try_tap(view().card(hand[i]).node());
     EXPECT_THAT(table().selected_cards, testing::ElementsAre(hand[1], hand[2], hand[3]));
-    EXPECT_TRUE(app.find("DiscardButton"));
+    EXPECT_TRUE(app.find("PassCardsButton"));
 
     app.resize(kWideWindow);
     app.try_tap(view().card(hand[1]).node());
     EXPECT_EQ(view().card(hand[1]).node().local_position().y, 0);
     EXPECT_EQ(view().card(hand[2]).node().local_position().y, 15);
-    EXPECT_FALSE(app.find("DiscardButton"));
+    EXPECT_FALSE(app.find("PassCardsButton"));
     EXPECT_TRUE(app.shows("Select 3 cards to discard"));
 }
 

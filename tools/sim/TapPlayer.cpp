@@ -23,7 +23,7 @@ bool bury_cards(HeadlessApp& app, TableView& view, const CardList& wanted) {
     const auto tap = [&](PlayingCard card) { return app.try_tap(view.card(card).node()); };
     const CardList selected = view.table.selected_cards;
     return std::ranges::all_of(selected, tap) && std::ranges::all_of(wanted, tap) &&
-           app.try_tap(*view.objects.DiscardButton);
+           app.try_tap(*view.objects.PassCardsButton);
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ class EndToEnd : public testing::Test {
         win_the_bidding(world, twin, view);
         for (const PlayingCard card : view.user_hand())
             places.push_back(place_of(view.card(card).node()));
-        view.objects.DiscardButton->active = true;
-        places.push_back(place_of(*view.objects.DiscardButton));
+        view.objects.PassCardsButton->active = true;
+        places.push_back(place_of(*view.objects.PassCardsButton));
         return places;
     }
 

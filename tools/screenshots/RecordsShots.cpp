@@ -40,6 +40,10 @@ void records_shots(Camera& camera) {
     World world;
     LocalService service(world);
     HeadlessApp app(world);
+    app.launch(scenes::kStats);
+    world.run_for(1);
+    app.tap("Leaders");
+    camera.shoot(app, "stats-no-leaders");
     make_history(service, app);
 
     app.launch(scenes::kStats);
@@ -59,6 +63,11 @@ void records_shots(Camera& camera) {
     camera.shoot(app, "inbox-message");
     app.back();
     camera.shoot(app, "inbox");
+    while (app.find("InboxRow")) {
+        app.tap("InboxRow");
+        app.tap("Delete");
+    }
+    camera.shoot(app, "inbox-empty");
     shoot_help(camera, app);
 }
 

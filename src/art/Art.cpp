@@ -24,7 +24,7 @@ constexpr Shelf shelves[] = {
     {"backs/", "back/"},   {"backgrounds/", "background/"},
     {"robots/", "robot/"}, {"suits/", "suit/"},
     {"icons/", "icon/"},   {"logo", "logo"},
-    {"emblem", "emblem"},  {"tresk", "app-icon"},
+    {"tresk", "app-icon"},
 };
 
 void add_files(Catalogue& all) {

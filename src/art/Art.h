@@ -14,7 +14,7 @@ namespace tresk {
 //   background/<0..5>                             square, to be scaled until it covers the window
 //   avatar/<0..39>, opponent/<0..11>, robot/<1..3>   square, to be shown through a round mask
 //   suit/<0..3>, icon/<name>                      square and white, to be tinted
-//   logo (3:1), emblem, app-icon
+//   logo (3:1), app-icon
 std::string art_svg(std::string_view name);
 
 // Every name that art_svg() knows.

@@ -80,7 +80,7 @@ bool close_first_open(std::initializer_list<Node*> popups) {
 
 Node& add_notice(Node& canvas, std::string_view text) {
     if (Node* earlier = canvas.find("Notice")) earlier->destroy();
-    Node& notice = add_panel(canvas, "Notice", {{}, {480, 90}}).anchor(kBottom, {0, 190});
+    Node& notice = add_panel(canvas, "Notice", {{}, {480, 90}}).anchor(kBottom, {0, 70});
     notice.layer = Layer::Notice;
     notice.blocks_taps = false;
     notice.shape->border = theme::kPrimary;

@@ -43,7 +43,7 @@ TEST(Art, EveryNameGivesADrawableDocumentOfItsOwn) {
 TEST(Art, NamesEndWhereTheirRangesEnd) {
     for (const char* name :
          {"face/1/3/5", "dimmed/1/3/5", "back/5", "background/5", "avatar/39", "opponent/11",
-          "robot/1", "robot/3", "suit/3", "icon/menu", "logo", "emblem", "app-icon"}) {
+          "robot/1", "robot/3", "suit/3", "icon/menu", "logo", "app-icon"}) {
         EXPECT_NE(art_svg(name), "") << name;
     }
     for (const char* name : {"", "face/2/0/0", "face/0/4/0", "dimmed/0/0/6", "face/0/0", "back/6",

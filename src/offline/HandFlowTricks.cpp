@@ -119,7 +119,7 @@ Task<int> take_the_rest(TableView& view, int player_turn) {
 }
 
 void place_result(TableView& view) {
-    view.online() ? place_directions(view, -35, -90) : place_directions(view, -100, -140);
+    view.online() ? place_directions(view, -35, -90) : place_directions(view, -100, -135);
 }
 
 HandResult end_hand(TableView& view) {

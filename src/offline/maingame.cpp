@@ -24,6 +24,10 @@ double step_for_speed(int speed) {
     return std::max(0.005, (105.0 - speed) / 3000 + 0.001);
 }
 
+bool is_followed_by_line(std::string_view text) {
+    return text.find("made the bid") != text.npos || text.find("make the bid") != text.npos;
+}
+
 }  // namespace
 
 void maingame::Start() {
@@ -93,7 +97,7 @@ void maingame::replay_log(const std::vector<GameLogClass>& entries) {
     for (const GameLogClass& entry : entries) {
         view_.log.log_info(entry.user_id, view_.picture_of(entry.user_id), entry.log_text,
                            entry.cards, entry.trump);
-        if (entry.log_text.ends_with(" bid.")) view_.log.add_game_log_line();
+        if (is_followed_by_line(entry.log_text)) view_.log.add_game_log_line();
     }
 }
 
@@ -130,7 +134,7 @@ void maingame::undo_click() {
 
 void maingame::end_game() {
     undoButton->active = false;
-    place_directions(view_, -100, -140);
+    place_directions(view_, -100, -125);
     const int winner = announce_winner(view_).winner;
     const auto record_name = [&](int seat) {
         return seat == kUserSeat ? kUserRecordName : std::string_view(table_.seat(seat).name());

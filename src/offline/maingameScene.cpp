@@ -60,7 +60,7 @@ void maingame::add_panels() {
         {{"Main Menu", leave}, {"Play Again", again}, {"Play Online", [this] { play_online(); }}});
     ConfirmExit = &add_question_popup(
         canvas, "ConfirmExit",
-        {"Quit Tresk?", "Your game is saved. Choose Resume next time to play on.", "Quit"},
+        {"Quit Tresk?", "An unfinished game is saved. Choose Resume next time to play on.", "Quit"},
         [this] { scene_.device().shell.quit(); });
 }
 

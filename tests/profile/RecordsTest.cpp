@@ -1,9 +1,4 @@
-#include <gmock/gmock.h>
-
-#include "core/Common.h"
-#include "core/PrefKeys.h"
-#include "harness/HeadlessApp.h"
-#include "harness/LocalService.h"
+#include "ProfileFixture.h"
 
 namespace tresk {
 namespace {
@@ -11,32 +6,16 @@ namespace {
 using Common::tagged;
 using testing::ElementsAre;
 
-class RecordsTest : public testing::Test {
+class RecordsTest : public ProfileFixture {
   protected:
-    void open(std::string_view scene) {
-        app.launch(scene);
-        world.run_for(1);
-    }
-    void tap(std::string_view target) {
-        app.tap(target);
-        world.run_for(1);
-    }
-    void answer_all_with(std::string text) {
-        app.device.http.handler = [text = std::move(text)](const HttpRequest&,
-                                                           const Http::Done& done) {
-            done({.body = text});
-        };
-    }
+    void answer_all_with(std::string text) { canned = {{".php", {.body = std::move(text)}}}; }
     std::string friends_of(const TestUser& user) {
         return service.call("get_friends.php", tagged("u", user.id));
     }
-
-    World world;
-    LocalService service{world};
-    HeadlessApp app{world};
 };
 
 TEST_F(RecordsTest, WithoutAnAccountThereAreOfflineRecordsAndAWayToLogIn) {
+    account.log_out();
     app.device.prefs.set_string(pref::kGameStats,
                                 "<Player_Wins>2</Player_Wins>\n<Player_Losses>1</"
                                 "Player_Losses>\n<Vazu_Wins>x</Vazu_Wins>\n");
@@ -50,7 +29,6 @@ TEST_F(RecordsTest, WithoutAnAccountThereAreOfflineRecordsAndAWayToLogIn) {
 }
 
 TEST_F(RecordsTest, GamesPlayedShowAsFiguresAndLeadersWhoCanBeBefriended) {
-    const TestUser ann = service.log_in(app, "Ann");
     const TestUser bo = service.sign_up("Bo ?é");
     service.record_win(bo.id, ann.id);
     service.record_meld(ann.id, 4, {full_deck(false)[4], full_deck(false)[38]});
@@ -77,7 +55,6 @@ TEST_F(RecordsTest, GamesPlayedShowAsFiguresAndLeadersWhoCanBeBefriended) {
 }
 
 TEST_F(RecordsTest, BadAnswersLeaveTheStatisticsUsable) {
-    service.log_in(app, "Ann");
     answer_all_with("<error>0</error><tb_id>3</tb_id><points>1</points><hand>12,48,x,-1</hand>");
     open(scenes::kStats);
     EXPECT_EQ(app.find("BHCardPanel")->children().size(), 1);
@@ -91,7 +68,6 @@ TEST_F(RecordsTest, BadAnswersLeaveTheStatisticsUsable) {
 }
 
 TEST_F(RecordsTest, NoticesAreReadAnsweredAndDeleted) {
-    const TestUser ann = service.log_in(app, "Ann");
     const TestUser bo = service.sign_up("Bo");
     service.call("send_add_friend.php", bo.credentials() + tagged("friend_id", ann.id));
     open(scenes::kInbox);
@@ -112,7 +88,6 @@ TEST_F(RecordsTest, NoticesAreReadAnsweredAndDeleted) {
 }
 
 TEST_F(RecordsTest, OnlyWebLinksAreOffered) {
-    service.log_in(app, "Ann");
     for (const auto& [link, offered] :
          {std::pair{"https://example.org/", true}, {"file:///etc/passwd", false}, {"x", false}}) {
         answer_all_with("<error>0</error>|<i>1</i><t>4</t><f>10</f><d>Tresk</d><m>See " +

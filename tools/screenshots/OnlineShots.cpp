@@ -32,7 +32,6 @@ void shoot_chat(Camera& camera, Party& party) {
     party[2].app.tap("Chat_Button4");
     party.world.run_for(1.2);
     party[0].app.tap("Chat_Button1");
-    party.world.run_for(0.3);
     camera.shoot(party[0].app, "online-chat");
 }
 

@@ -74,9 +74,8 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 // A signed 32-bit decimal, with white space allowed around it.
 std::optional<int> parse_int(std::string_view text);
 
-// Counted in UTF-8 characters, so that a cut never leaves half of one.
+// Counted in UTF-8 characters.
 int text_length(std::string_view text);
-std::string cut_text(std::string_view text, int length);
 
 // Typed text may go into a request when it cannot open or close a field.
 bool is_safe_text(std::string_view text);

@@ -97,15 +97,6 @@ int text_length(std::string_view text) {
     return static_cast<int>(std::ranges::count_if(text, starts_character));
 }
 
-std::string cut_text(std::string_view text, int length) {
-    std::string kept;
-    for (const char byte : text) {
-        if (starts_character(byte) && length-- <= 0) break;
-        kept += byte;
-    }
-    return kept;
-}
-
 bool is_safe_text(std::string_view text) {
     return text.find_first_of("<>") == text.npos;
 }

@@ -59,10 +59,6 @@ Picture suit_picture(Trump suit) {
     return art("suit", {index_of(suit.value_or(Suit::Spades))});
 }
 
-Picture player_picture(int user_id, int avatar_id) {
-    return is_robot(user_id) ? robot_picture(user_id) : avatar_picture(avatar_id);
-}
-
 TableLook stored_table_look(const Preferences& prefs) {
     return {within(prefs.get_int(pref::kBackground), kBackgroundCount),
             within(prefs.get_int(pref::kCardBack), kCardBackCount),

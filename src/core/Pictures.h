@@ -29,9 +29,6 @@ constexpr bool is_built_in_avatar(int avatar_id) {
     return avatar_id < kFirstUploadedAvatar;
 }
 
-// A robot's portrait, or a person's built-in avatar.
-Picture player_picture(int user_id, int avatar_id);
-
 // The designs that the user has chosen.
 struct TableLook {
     int background = 0;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/Common.h"
+#include "core/Limits.h"
 #include "lobby/Status.h"
 
 namespace tresk {
@@ -11,7 +12,6 @@ namespace {
 using Common::is_safe_text;
 
 constexpr int kShortestEmail = 6;
-constexpr int kShortestPassword = 6;
 
 constexpr LoginError kEmailBlank{"EMAIL BLANK", "Please enter your email address..."};
 constexpr LoginError kInvalidEmail{"INVALID EMAIL", "You must use a valid email address..."};

@@ -4,13 +4,13 @@
 
 #include "core/Common.h"
 #include "core/HouseRules.h"
+#include "core/Limits.h"
 #include "core/SceneNames.h"
 #include "profile/Social.h"
 
 namespace tresk {
 namespace {
 
-constexpr int kGameCodeLength = 5;
 constexpr std::size_t kLongestEmptyGame = 35;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kActionScenes{{

@@ -1,6 +1,7 @@
 #include "profile/Profile.h"
 
 #include "core/Common.h"
+#include "core/Limits.h"
 #include "core/SceneNames.h"
 #include "profile/UpdateAnswer.h"
 #include "ui/Popup.h"
@@ -11,8 +12,6 @@ namespace {
 
 using Common::tagged;
 
-constexpr int kLongestName = 12;
-constexpr int kShortestPassword = 6;
 constexpr std::string_view kUnsafeName = "A name can't contain <, >, | or control characters...";
 
 // The first thing that is wrong with the form.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Limits.h"
 #include "core/Roster.h"
 #include "service/Players.h"
 #include "service/Secrets.h"
@@ -13,7 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kCodeLength = 5;
 constexpr Time kFriendSeatKept = 2min;  // long enough for a visit to the profile
 constexpr Time kPublicSeatKept = 10s;   // well before the app gives the game up, after 25
 constexpr Time kIdleRoomKept = 10min;
@@ -201,7 +201,7 @@ Room* Rooms::find_unstarted_with_friends(int game_id) {
 std::string Rooms::unused_code() {
     std::string code;
     do {
-        code = random_code(random_, kCodeLength);
+        code = random_code(random_, kGameCodeLength);
     } while (find_code(code));
     return code;
 }

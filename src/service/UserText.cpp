@@ -4,13 +4,13 @@
 #include <bit>
 #include <vector>
 
+#include "core/Limits.h"
+
 namespace tresk::service {
 namespace {
 
-constexpr std::size_t kLongestName = 12;
 constexpr std::size_t kShortestAddress = 6;
 constexpr std::size_t kLongestAddress = 254;
-constexpr std::size_t kShortestPassword = 6;
 
 struct Character {
     char32_t code;

@@ -45,10 +45,10 @@ TEST(StoredLook, AppliesOnlyWhatIsStoredAndNeverLeavesItsTables) {
     EXPECT_EQ(art_of(face), "face/1/1/5");
     EXPECT_FALSE(back.image);
 
-    EXPECT_EQ(player_picture(11, 39).art, "avatar/39");
-    EXPECT_EQ(player_picture(11, 40).art, "avatar/0");
-    EXPECT_EQ(player_picture(11, -1).art, "avatar/0");
-    EXPECT_EQ(player_picture(2, 7).art, "robot/2");
+    EXPECT_EQ(avatar_picture(39).art, "avatar/39");
+    EXPECT_EQ(avatar_picture(40).art, "avatar/0");
+    EXPECT_EQ(avatar_picture(-1).art, "avatar/0");
+    EXPECT_EQ(robot_picture(2).art, "robot/2");
 }
 
 TEST(MeldBench, DealsAHighHandAndRaisesItsMeld) {

@@ -118,8 +118,6 @@ TEST(TaggedText, NestsAndSplitsIntoRecords) {
 
 TEST(TypedText, IsMeasuredInCharactersAndCheckedForSeparators) {
     EXPECT_EQ(text_length("Zoë♠"), 4);
-    EXPECT_EQ(cut_text("Zoë♠", 3), "Zoë");
-    EXPECT_EQ(cut_text("Zoë", 12), "Zoë");
 
     EXPECT_TRUE(is_safe_text("pass|word"));
     EXPECT_FALSE(is_safe_text("a>b"));

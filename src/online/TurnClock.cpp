@@ -43,6 +43,7 @@ Routine TurnClock::Count_Down(ClockRule rule, Action move) {
     warn("Time's up!");
     co_await wait(kGraceSeconds);
     if (!waiting_for_player()) co_return;
+    session_.scene.log("The clock moves for the user");
     stop();
     move();
 }

@@ -3,8 +3,10 @@
 // stands before a set of valid fields, and so overrides any of them.
 
 #include <array>
+#include <cstdlib>
 
 #include "core/Common.h"
+#include "platform/Jpeg.h"
 #include "rig/ServiceRig.h"
 
 namespace tresk {
@@ -29,6 +31,11 @@ std::string game_fields(const std::string& opened) {
            tagged("game_code", Common::get_xml_data(opened, "game_code"));
 }
 
+// A real picture, with the text written over a part of its headers.
+std::string damaged_jpeg(const std::string& text, std::size_t offset) {
+    return encode_jpeg(Common::TexToTex2({})).replace(offset, text.size(), text);
+}
+
 void fuzz(std::string_view input) {
     service::Time now{};
     ServiceRig rig([&] { return now; });
@@ -40,6 +47,7 @@ void fuzz(std::string_view input) {
     rig.call("send_add_bot.php", games[0] + tagged("pos", 3));
     for (const char* step : {"pregame_check_in.php", "start_game.php"})
         rig.call(step, games[0] + users[0].u() + users[0].user_id());
+    if (Common::get_xml_int(rig.call("get_game.php", games[0]), "error") != 0) std::abort();
 
     const auto endpoints = Common::split(kEndpoints, ' ');
     for (const std::string_view line : Common::split(input, '\n')) {
@@ -52,8 +60,9 @@ void fuzz(std::string_view input) {
         if (choice == endpoints.size()) {
             rig.get(text);
         } else if (choice > endpoints.size()) {
-            rig.service.answer({"/apps/image_upload.php",
-                                {{"user_id", std::to_string(user.id)}, {"UserPic", text}}});
+            rig.service.answer(
+                {"/apps/image_upload.php",
+                 {{"user_id", std::to_string(user.id)}, {"UserPic", damaged_jpeg(text, manner)}}});
         } else {
             rig.call(std::string(endpoints[choice]) + ".php",
                      text + user.u() + user.credentials() + games[sender / 2] +

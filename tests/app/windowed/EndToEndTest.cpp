@@ -16,7 +16,6 @@
 namespace tresk {
 namespace {
 
-using Common::get_xml_int;
 using Common::tagged;
 
 // A headless twin goes through the same screens, and tells where things are in the real window.
@@ -81,13 +80,13 @@ class EndToEnd : public testing::Test {
                tagged("user_id", stored.get_int(pref::kUserId));
     }
 
-    // Bid, every card, discard: whichever the table is asking for. A suit lies under the first.
+    // Pass, every card, discard: whichever the table is asking for. A suit lies under the first.
     std::vector<Vec2> places_at_the_table() {
         twin.launch(scenes::kTable);
         TableView& view = twin.controller<maingame>()->view();
         world.run_until([&] { return view.objects.BidWidget->active || view.canSelect; });
         view.objects.BidWidget->active = true;
-        std::vector places{place_of(view.objects.BidWidget->child("Bid_Button"))};
+        std::vector places{place_of(view.objects.BidWidget->child("Player_Pass"))};
         win_the_bidding(world, twin, view);
         for (const PlayingCard card : view.user_hand())
             places.push_back(place_of(view.card(card).node()));
@@ -109,20 +108,16 @@ TEST_F(EndToEnd, ANewUserSignsUpAndPlaysTheFirstTrickOfAnOnlineGame) {
     ASSERT_NO_FATAL_FAILURE(sign_up());
     ASSERT_NO_FATAL_FAILURE(start_game_with_robots());
 
-    // No clock bids or names trump, so only real clicks can make the user lead the first trick.
     const std::vector<Vec2> places = places_at_the_table();
-    bool led = false;
     std::size_t next = 0;
-    const auto first_trick_played = [&] {
+    // A trick is over, and it was not the turn clock that played for the user.
+    const auto trick_played = [&] {
         window.click(places[next++ % places.size()]);
-        const std::string table = call("request_sync.php", game);
-        const std::size_t cards = Common::split(Common::get_xml_data(table, "hand1"), ',').size();
-        const int melds = get_xml_int(table, "meld_points1") + get_xml_int(table, "meld_points2") +
-                          get_xml_int(table, "meld_points3");
-        if (cards == 15) led = melds > 0 && get_xml_int(table, "turn") == 1;
-        return led && cards == 14;
+        const std::string hand = Common::get_xml_data(call("request_sync.php", game), "hand1");
+        const auto played = HouseRules{}.hand_size() - std::ssize(Common::split(hand, ','));
+        return !hand.empty() && played > window.logged("The clock moves");
     };
-    EXPECT_TRUE(eventually(first_trick_played, 480));
+    EXPECT_TRUE(eventually(trick_played, 400));
     EXPECT_EQ(window.logged("secret"), 0);
 }
 

@@ -88,6 +88,7 @@ class Game {
     void advance(GameTime now);
     void record_result();
 
+    bool takes_moves() const;
     std::string accept_call(const GameRequest& request, Message message);
     std::string answer_call(const GameRequest& request);
     int idle_turn(int seat) const;

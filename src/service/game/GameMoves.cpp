@@ -17,9 +17,17 @@ std::string bidder_goes_on(int seat) {
 
 }  // namespace
 
+// Until the bot master has been told of a replacement, the robot's move that is due can only come
+// from a master who has left. Taken, it would leave the rest of that turn to nobody.
+bool Game::takes_moves() const {
+    const bool handing_over = replaced_at_turn_ == turn_id_ &&
+                              clients_[seating_.bot_master()].mailbox.holds_replacement();
+    return bidding_opened_ && !handing_over;
+}
+
 std::string Game::send_bid(const GameRequest& request) {
     const int amount = Common::get_xml_int(request.text, "bid");
-    if (bidding_opened_ && hand_.bid(request.seat, amount)) {
+    if (takes_moves() && hand_.bid(request.seat, amount)) {
         return accept_call(request, answers::bid_message(hand_, request.seat));
     }
     const TableState& table = hand_.table();
@@ -29,7 +37,7 @@ std::string Game::send_bid(const GameRequest& request) {
 }
 
 std::string Game::send_pass(const GameRequest& request) {
-    if (bidding_opened_ && hand_.pass(request.seat)) {
+    if (takes_moves() && hand_.pass(request.seat)) {
         return accept_call(request, answers::pass_message(hand_, request.seat));
     }
     return hand_.table().seat(request.seat).player_passed ? answer_call(request) : refused();
@@ -72,7 +80,7 @@ int Game::idle_turn(int seat) const {
 std::string Game::send_discard(const GameRequest& request) {
     const auto read = Common::Card_List_From_CSV(Common::get_xml_data(request.text, "cards"),
                                                  full_deck(setup_.rules.double_deck));
-    if (read.valid && hand_.bury(request.seat, read.cards)) {
+    if (read.valid && takes_moves() && hand_.bury(request.seat, read.cards)) {
         moved(request.seat, answers::discard_message(hand_, read.cards), request.now);
     }
     // A repeat cannot be known by its cards: a robot's may have none left.
@@ -84,7 +92,7 @@ std::string Game::send_discard(const GameRequest& request) {
 std::string Game::send_trump(const GameRequest& request) {
     const Trump trump = Common::suit_from_name(Common::get_xml_data(request.text, "trump"));
     if (!trump) return refused();
-    if (hand_.name_trump(request.seat, *trump)) {
+    if (takes_moves() && hand_.name_trump(request.seat, *trump)) {
         moved(request.seat, answers::trump_message(hand_), request.now);
     }
     // A refusal ends the client's game, and a robot's request may be repeated into the next hand.
@@ -112,7 +120,7 @@ std::string Game::send_melds(const GameRequest& request) {
 std::string Game::send_trick(const GameRequest& request) {
     const int card_id = Common::get_xml_int(request.text, "card");
     std::optional<int>& last_card = clients_[request.seat].last_card;
-    if (hand_.play(request.seat, card_id)) {
+    if (takes_moves() && hand_.play(request.seat, card_id)) {
         last_card = card_id;
         moved(request.seat, answers::trick_message(request.seat, card_id), request.now);
     }

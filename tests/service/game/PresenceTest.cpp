@@ -44,6 +44,8 @@ TEST_F(Presence, ANewMasterLearnsItsRoleByHeartbeatBeforeTheMessage) {
     bid_until_turn_of(2);
     drain();
     quit(1);
+    send(2, "send_pass.php");
+    EXPECT_EQ(turn(), 2) << "the old master's last request counts no more";
     EXPECT_EQ(check_in(3), "");
     EXPECT_EQ(get_xml_int(pulse(3), "b"), 3);
     const GameTime switched = now;

@@ -108,9 +108,10 @@ class Game {
     Hand hand_;
 
     int hand_number_ = 0;
-    int turn_id_ = 0;            // counts the moves of the game
-    int replaced_at_turn_ = -1;  // the move that was due at the latest replacement
-    int tricks_announced_ = 0;   // those of this hand that have their barrier
+    int turn_id_ = 0;              // counts the moves of the game
+    int replaced_at_turn_ = -1;    // the move that was due at the latest replacement
+    bool bot_turn_named_ = false;  // since then
+    int tricks_announced_ = 0;     // those of this hand that have their barrier
     bool bidding_opened_ = false;
     bool decided_ = false;
     GameTime last_progress_;

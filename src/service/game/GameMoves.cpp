@@ -78,6 +78,10 @@ int Game::idle_turn(int seat) const {
 }
 
 std::string Game::send_discard(const GameRequest& request) {
+    // Whoever buries for a robot also names its trump, so this must not be a master who has left.
+    if (hand_.phase() == Phase::Burying && replaced_at_turn_ == turn_id_ && !bot_turn_named_) {
+        return answers::status(Status::NotYet);
+    }
     const auto read = Common::Card_List_From_CSV(Common::get_xml_data(request.text, "cards"),
                                                  full_deck(setup_.rules.double_deck));
     if (read.valid && takes_moves() && hand_.bury(request.seat, read.cards)) {

@@ -27,6 +27,7 @@ std::string Game::second_pulse(const GameRequest& request) {
 std::string Game::get_bot_turn(const GameRequest& request) {
     const bool due = request.seat == seating_.bot_master() && replaced_at_turn_ == turn_id_ &&
                      !clients_[request.seat].mailbox.holds_replacement();
+    bot_turn_named_ = bot_turn_named_ || due;
     return due ? answers::bot_turn(hand_) : answers::ok();
 }
 
@@ -68,6 +69,7 @@ void Game::replace_if_awaited() {
     if (seat == 0) return;
     seating_.fill(seat);
     replaced_at_turn_ = turn_id_;
+    bot_turn_named_ = false;
     const int robot_id = seating_.user_id(seat);
     post(answers::replace_message(seat, robot_id, records_.robot_name(robot_id),
                                   seating_.bot_master()),

@@ -56,6 +56,18 @@ TEST_F(Presence, ANewMasterLearnsItsRoleByHeartbeatBeforeTheMessage) {
     EXPECT_EQ(get_xml_data(send(3, "get_bot_turn.php"), "bid_turn"), tagged("turn", 2));
 }
 
+TEST_F(Presence, ADepartedMastersLateBuryingIsLeftToTheNewMaster) {
+    open({11, 1, 13});
+    bid_until_turn_of(2);
+    bid_and_win(40);
+    drain();
+    quit(1);
+    EXPECT_EQ(status(2, "send_discard.php", first_cards_of_bidder()), 1);
+    await_message(3, 30s);
+    EXPECT_EQ(get_xml_data(send(3, "get_bot_turn.php"), "discard_turn"), tagged("turn", 2));
+    EXPECT_EQ(status(2, "send_discard.php", first_cards_of_bidder()), 0);
+}
+
 TEST_F(Presence, OneLostHeartbeatIsForgivenButNotSilence) {
     open();
     silent[2] = true;

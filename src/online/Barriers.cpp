@@ -84,9 +84,10 @@ void Barriers::Wait_For_Next_Hand() {
     session_.start(poll(&Barriers::Check_Ready_Hand));
 }
 
-// One wait at a time, and in it one check at a time.
+// One wait at a time, and in it one check at a time. The hand may have overtaken a bid barrier
+// whose answers were lost, so a new wait ends the one before.
 Routine Barriers::poll(Check check, double first_pause) {
-    if (std::exchange(wait_running, true)) co_return;
+    end_wait();
     const int this_wait = waits_ended_;
     if (first_pause > 0) co_await wait(first_pause);
     while (waits_ended_ == this_wait && !session_.game_over) {
@@ -98,7 +99,6 @@ Routine Barriers::poll(Check check, double first_pause) {
 }
 
 void Barriers::end_wait() {
-    wait_running = false;
     ++waits_ended_;
 }
 
@@ -150,10 +150,12 @@ Routine Barriers::Check_Release_First_Trick() {
 
 // The check-ins are held through every repeat, or the lead could arrive before its trick begins.
 Task<Answer> Barriers::ask(RetryRule rule, std::string text) {
+    const int this_wait = waits_ended_;
     session_.check_ready_running = true;
     auto check = requests_.send(rule, std::move(text));
     Answer answer = co_await check;
     session_.check_ready_running = false;
+    if (waits_ended_ != this_wait) answer.text.clear();
     co_return answer;
 }
 

@@ -50,7 +50,6 @@ class Barriers {
     Requests& requests_;
     Parity& parity_;
     Sequels then_;
-    bool wait_running = false;
     int waits_ended_ = 0;   // a wait polls for as long as this stays the same
     int parity_checks = 0;  // answers of this trick wait in which only the digests differed
     int check_trick_seq = 0;

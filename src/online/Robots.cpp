@@ -132,6 +132,7 @@ Routine Robots::Get_Bot_Turn() {
     for (;;) {
         auto query = requests_.send(request::kBotTurn, session_.sender(), prelude);
         const Answer answer = co_await query;
+        if (answer.status() == 0 && session_.turn_in_progress) continue;  // it may be stale by then
         if (answer.status() == 0) co_return handle_get_bot_turn(answer.text);
         if (answer.failed || !requests_.may_retry(request::kBotTurn)) co_return;
         session_.scene.log("TRYING AGAIN GOT ERROR " + answer.text);
@@ -144,7 +145,6 @@ Routine Robots::until_no_move_is_open() {
 }
 
 void Robots::handle_get_bot_turn(std::string_view xml) {
-    if (session_.turn_in_progress) return;
     const auto is_due = [&](std::string_view tag) {
         const std::string block = Common::get_xml_data(xml, tag);
         return !block.empty() && session_.read_turn(block, "turn");

@@ -62,6 +62,14 @@ TEST(LostPacket, ABidBarrierThatPassesLateLeavesTheOpenBidWidgetAlone) {
     expect_good_end(party);
 }
 
+TEST(LostPacket, ABidCheckThatOutlastsTheMeldsDoesNotBlockTheFirstTrick) {
+    Party party(kThree);
+    party.sit_down(kOneHand);
+    Guest& last = on_turn(party, 2);
+    last.doom("check_ready_bid.php", kLostAnswer, kAlways);
+    expect_good_end(party);
+}
+
 TEST(LostPacket, ALateAnswerToARobotsTrumpLeavesTheTurnAlone) {
     // The first melds of the day are its best hand, which any tap continues from.
     for (const Prompt moment : {Prompt::Continue, Prompt::Card}) {

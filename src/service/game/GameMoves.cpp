@@ -17,11 +17,10 @@ std::string bidder_goes_on(int seat) {
 
 }  // namespace
 
-// Until the bot master has been told of a replacement, the robot's move that is due can only come
+// Until the bot master has asked which move is due after a replacement, that move may come
 // from a master who has left. Taken, it would leave the rest of that turn to nobody.
 bool Game::takes_moves() const {
-    const bool handing_over = replaced_at_turn_ == turn_id_ &&
-                              clients_[seating_.bot_master()].mailbox.holds_replacement();
+    const bool handing_over = replaced_at_turn_ == turn_id_ && !bot_turn_named_;
     return bidding_opened_ && !handing_over;
 }
 
@@ -78,10 +77,6 @@ int Game::idle_turn(int seat) const {
 }
 
 std::string Game::send_discard(const GameRequest& request) {
-    // Whoever buries for a robot also names its trump, so this must not be a master who has left.
-    if (hand_.phase() == Phase::Burying && replaced_at_turn_ == turn_id_ && !bot_turn_named_) {
-        return answers::status(Status::NotYet);
-    }
     const auto read = Common::Card_List_From_CSV(Common::get_xml_data(request.text, "cards"),
                                                  full_deck(setup_.rules.double_deck));
     if (read.valid && takes_moves() && hand_.bury(request.seat, read.cards)) {

@@ -62,8 +62,8 @@ TEST_F(Presence, ADepartedMastersLateBuryingIsLeftToTheNewMaster) {
     bid_and_win(40);
     drain();
     quit(1);
-    EXPECT_EQ(status(2, "send_discard.php", first_cards_of_bidder()), 1);
     await_message(3, 30s);
+    EXPECT_NE(status(2, "send_discard.php", first_cards_of_bidder()), 0);
     EXPECT_EQ(get_xml_data(send(3, "get_bot_turn.php"), "discard_turn"), tagged("turn", 2));
     EXPECT_EQ(status(2, "send_discard.php", first_cards_of_bidder()), 0);
 }

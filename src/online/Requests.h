@@ -46,9 +46,9 @@ inline constexpr RetryRule kBidReady    {"send_bid_ready.php",    2,   60,   2};
 inline constexpr RetryRule kHandReady   {"send_hand_ready.php",   2,   60,   2};
 inline constexpr RetryRule kTrickReady  {"send_trick_ready.php",  2,   60,   2};
 
-inline constexpr RetryRule kBid         {"send_bid.php",          2,   60,   2, kLost};
-inline constexpr RetryRule kPass        {"send_pass.php",         2,   60,   2, kLost};
-inline constexpr RetryRule kDiscard     {"send_discard.php",      2,   60,   2, kLost};
+inline constexpr RetryRule kBid         {"send_bid.php",          2,   60,   2, kLost, kStatus};
+inline constexpr RetryRule kPass        {"send_pass.php",         2,   60,   2, kLost, kStatus};
+inline constexpr RetryRule kDiscard     {"send_discard.php",      2,   60,   2, kLost, kStatus};
 inline constexpr RetryRule kTrump       {"send_trump.php",        2,   60,   2, kLost};
 inline constexpr RetryRule kMelds       {"send_melds.php",        0,   30,   2, kLost};
 inline constexpr RetryRule kEndTrick    {"send_end_trick.php",    0,   30,   2, kLost};

@@ -138,6 +138,19 @@ TEST(LostPacket, AnAnswerWithoutAStatusIsNoAcceptedMove) {
     }
 }
 
+TEST(LostPacket, AnAnswerWithoutAStatusDoesNotStrandTheBidding) {
+    for (const char* endpoint : {"send_bid.php", "send_pass.php", "send_discard.php"}) {
+        SCOPED_TRACE(endpoint);
+        Party party(kThree);
+        party.sit_down(kOneHand);
+        for (int place = 0; place < kSeatCount; ++place) {
+            on_turn(party, place).doom(endpoint, forged("<html>Welcome to our hotel</html>"));
+        }
+        ASSERT_TRUE(party.give_widow_to(on_turn(party)));
+        expect_good_end(party);
+    }
+}
+
 TEST(LostPacket, ACardThatComesTooEarlyIsOfferedAgainEverySecond) {
     Party party(kThree);
     party[0].doom("send_trick.php", forged("<error>1</error>"), 3);

@@ -24,10 +24,12 @@ Routine Profile::Send_Search(std::string text) {
     scene_.log(request_url(scene_.device().settings, kEndpoint, fields));
     auto request = send_request(scene_, kEndpoint, fields);
     const Answer answer = co_await request;
-    if (!answer.failed && user_id) update_search(read_players(answer.text));
+    if (!answer.failed) update_search(read_players(answer.text));
 }
 
 void Profile::update_search(const std::vector<PlayerClass>& SearchResults) {
+    // The stored account, which stays when only the user's details failed to load.
+    const auto own_id = account_.user_id();
     SearchWindow->active = true;
     SearchWindow->child("Panel/NoResults").active = SearchResults.empty();
     Node& list = SearchWindow->child("Panel/SearchContainer");
@@ -43,7 +45,7 @@ void Profile::update_search(const std::vector<PlayerClass>& SearchResults) {
         const auto add = [&](std::string name, std::string_view icon, float x, Relation relation) {
             const auto click = [this, relation, player, &row] { add_click(relation, player, row); };
             add_row_button(row, std::move(name), icon, x, click).button->interactable =
-                player.user_id != user_id && !list_of(relation).contains(player.user_id);
+                player.user_id != own_id && !list_of(relation).contains(player.user_id);
         };
         add("AddButton", "person-add", 108, Relation::Friend);
         add("BlockButton", "block", 42, Relation::Blocked);

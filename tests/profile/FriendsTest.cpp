@@ -122,6 +122,28 @@ TEST_F(FriendsTest, SearchesOnlyForShortSafeText) {
     EXPECT_FALSE(enabled("AddButton") || enabled("BlockButton")) << "the user's own row";
 }
 
+TEST_F(FriendsTest, ASearchIsAnsweredAlsoWhenTheUsersDetailsFailedMeanwhile) {
+    service.sign_up("Anne");
+    // The user's details fail to load while the search is on its way.
+    const auto real = app.device.http.handler;
+    app.device.http.handler = [&, real](const HttpRequest& request, const Http::Done& done) {
+        const bool details = request.url.find("get_user_info.php") != std::string::npos;
+        world.after(details ? 0.5 : 1,
+                    [=, this] { details ? done(no_connection) : real(request, done); });
+    };
+    app.launch(scenes::kProfile);
+    app.tap("FriendsToggle");
+    search("Ann");
+    world.run_for(1);
+    ASSERT_TRUE(app.find("SearchWindow"));
+    std::vector<std::pair<std::string, bool>> rows;
+    for (const auto& row : app.find("SearchContainer/Content")->children()) {
+        rows.emplace_back(row->child("Name").text->text,
+                          row->child("AddButton").button->interactable);
+    }
+    EXPECT_THAT(rows, ElementsAre(testing::Pair("Ann", false), testing::Pair("Anne", true)));
+}
+
 TEST_F(FriendsTest, ARowOpensThePlayersFiguresAndPage) {
     canned["get_friends.php"].body =
         status(0).body + record(7, "Zoë L/..?#", "<a>500</a><r>1510</r><w>8</w><l>3</l><f>1</f>");

@@ -18,9 +18,12 @@ Routine CheckInLoop::Check_In(std::string endpoint, std::string text, Handler on
         const Answer answer = co_await request;
         not_responded = false;
 
+        // A slow answer is no stale one, since no other request was out meanwhile; but the link
+        // is slow, and the table had better not ask as often.
         if (!answer.failed && response_time >= kSlowTicks) {
             polling_interval = pace_.slow_polling_interval;
-        } else if (answer.number("e") >= 1) {
+        }
+        if (answer.number("e") >= 1) {
             panel_.show_error(kServerErrorOccurred);
         } else if (!answer.failed) {
             on_answer(answer);

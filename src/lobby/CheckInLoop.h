@@ -8,7 +8,7 @@
 
 namespace tresk {
 
-// How both waiting rooms poll the service: one request at a time, and slow answers unread.
+// How both waiting rooms poll the service: one request at a time, each answer read when it comes.
 class CheckInLoop {
   public:
     struct Pace {

@@ -140,19 +140,20 @@ TEST_F(FriendsGameTest, TheHostReturnsFromTheProfileToTheSameGame) {
     add_robot(world, ann, "Opponent1");
 }
 
-TEST_F(FriendsGameTest, ASlowAnswerIsDroppedAndSlowsTheTablesPolling) {
-    const std::string code = open_game(world, ann);
-    add_robot(world, ann, "Opponent1");
-    ann.latency = 0.65;
-    join_game(world, bob, code);
-    world.run_for(10);
-    EXPECT_EQ(ann.text_of("Opponent2/Text"), "Waiting...");
-
+TEST_F(FriendsGameTest, OnASlowLinkThePlayersStillMeetAndTheTablePollsLessOften) {
     ann.latency = 0.55;
-    world.run_for(4);
+    bob.latency = 0.7;
+    join_game(world, bob, open_game(world, ann));
+    add_robot(world, ann, "Opponent2");
+    world.run_for(3);
+    EXPECT_EQ(ann.text_of("Opponent1/Text"), "Bob");
+    EXPECT_EQ(bob.text_of("Opponent2/Text"), "Ann");
+
     ann.tap("PlayButton");
     await_scene(world, ann, scenes::kOnlineGame);
-    EXPECT_EQ(ann.prefs.get_float(pref::kPollingInterval), 0.8f);
+    await_scene(world, bob, scenes::kOnlineGame);
+    EXPECT_EQ(ann.prefs.get_float(pref::kPollingInterval), 0.45f);
+    EXPECT_EQ(bob.prefs.get_float(pref::kPollingInterval), 0.8f);
 }
 
 TEST_F(FriendsGameTest, LostCheckInsAreSilentAndARefusedOneDoesNotStopTheGame) {

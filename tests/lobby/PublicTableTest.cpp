@@ -37,6 +37,15 @@ TEST_F(PublicTableTest, ThreeStrangersAreHandedToOneTable) {
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(PublicTableTest, OnASlowLinkAGameIsStillFormed) {
+    ann.latency = 0.7;
+    enter_public_table(world, {&ann, &bob});
+    world.run_for(5);
+    EXPECT_EQ(ann.text_of("WaitingText"), "2 players waiting...");
+    await_scene(world, ann, scenes::kOnlineGame);
+    EXPECT_EQ(ann.prefs.get_float(pref::kPollingInterval), 0.8f);
+}
+
 TEST_F(PublicTableTest, AGameThatDoesNotStartIsGivenUpForAnother) {
     ann.script["pregame_check_in.php"] = kNoConnection;
     enter_public_table(world, {&ann});

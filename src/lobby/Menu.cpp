@@ -7,6 +7,7 @@
 #include "core/Limits.h"
 #include "core/SceneNames.h"
 #include "profile/Social.h"
+#include "ui/Popup.h"
 
 namespace tresk {
 namespace {
@@ -34,7 +35,7 @@ void Menu::Start() {
 
 void Menu::Update() {
     if (aspect != scene_.aspect()) size_objects();
-    if (scene_.back_pressed()) quit();
+    if (scene_.back_pressed() && !close_first_open({ErrorPopup, MenuPanel, PlayerMode})) quit();
 }
 
 void Menu::check_logged_in() {

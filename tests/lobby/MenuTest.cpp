@@ -47,6 +47,27 @@ TEST_F(MenuTest, AFirstStartWritesTheDefaultsAndNeedsNoNetwork) {
     app.launch();
     app.tap("New Game");
     EXPECT_TRUE(app.device.audio.played.empty());
+}
+
+TEST_F(MenuTest, TheBackKeyClosesWhatIsOpenBeforeItQuits) {
+    app.launch();
+    const auto back_closes = [&](std::vector<std::string_view> opened) {
+        for (const std::string_view shown : opened) EXPECT_TRUE(app.find(shown)) << shown;
+        for (auto open = opened.rbegin(); open != opened.rend(); ++open) {
+            app.back();
+            EXPECT_FALSE(app.find(*open)) << *open;
+        }
+        EXPECT_FALSE(app.device.shell.has_quit);
+    };
+    app.tap("New Game");
+    back_closes({"PlayerMode"});
+    app.tap("MenuButton");
+    back_closes({"MenuPanel"});
+    app.tap("New Game");
+    app.type("EnterCode", "ABC");
+    app.tap("Join");
+    back_closes({"PlayerMode", "ErrorPopup"});
+
     app.back();
     EXPECT_TRUE(app.device.shell.has_quit);
 }

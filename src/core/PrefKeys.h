@@ -49,6 +49,8 @@ constexpr std::string_view kPollingInterval = "polling_interval";
 constexpr std::string_view kPlayers = "Players";
 constexpr std::string_view kGameCode = "game_code";
 constexpr std::string_view kPublicTableId = "TB_ID";
+// A game code that found no game, which the menu offers again for correcting.
+constexpr std::string_view kRefusedCode = "refused_code";
 
 // The value of `kGameCode` at a public table.
 constexpr std::string_view kPublicGameCode = "00000";

@@ -56,15 +56,20 @@ std::string_view new_game_failure(const Answer& answer) {
     return opened ? "" : kServerErrorOccurred;
 }
 
-std::string_view join_failure(const Answer& answer) {
-    if (answer.failed) return kCouldNotConnect;
-    if (answer.status() == status::kRefused) return kSomethingWentWrong;
+struct JoinFailure {
+    std::string_view text;
+    bool wrong_code = false;  // no game has it, so trying it again is no use
+};
+
+JoinFailure join_failure(const Answer& answer) {
+    if (answer.failed) return {kCouldNotConnect};
+    if (answer.status() == status::kRefused) return {kSomethingWentWrong};
     if (answer.status() == status::kTableFull) {
-        return "Sorry this table is full, please try a different game code...";
+        return {"Sorry this table is full, please try a different game code..."};
     }
-    if (answer.status() == status::kAppTooOld) return kPleaseUpdate;
-    const bool for_three = answer.number("players") == kSeatCount;
-    return for_three ? "" : "Sorry, the code you entered is not for a Tresk table...";
+    if (answer.status() == status::kAppTooOld) return {kPleaseUpdate};
+    if (answer.number("players") == kSeatCount) return {};
+    return {"Sorry, the code you entered is not for a Tresk table...", true};
 }
 
 std::string_view start_failure(const Answer& answer) {
@@ -147,12 +152,20 @@ Routine FriendsWaitingRoom::join_game() {
                                 tagged("version", Common::Get_Version()) +
                                     tagged("game_code", game_code) + tagged("user_id", user_id));
     const Answer answer = co_await request;
-    if (const auto error = join_failure(answer); !error.empty()) co_return panel_.show_error(error);
+    const auto [error, wrong_code] = join_failure(answer);
+    if (wrong_code) co_return panel_.show_error(error, {"Change Code", [this] { correct_code(); }});
+    if (!error.empty()) co_return panel_.show_error(error);
     game_.my_position = answer.number("position");
     game_.game_id = answer.number("game_id");
     welcome();
     show_code();
     start_check_in();
+}
+
+// Back to where the code was typed.
+void FriendsWaitingRoom::correct_code() {
+    scene_.prefs().set_string(pref::kRefusedCode, game_code);
+    scene_.load(scenes::kMenu);
 }
 
 void FriendsWaitingRoom::welcome() {

@@ -28,6 +28,7 @@ class FriendsWaitingRoom final : public Behaviour {
     void check_game_code();
     Routine new_game_code();
     Routine join_game();
+    void correct_code();
     void welcome();
     void show_code();
     void start_check_in();

@@ -24,15 +24,24 @@ class LobbyPanel {
         Action leave;
     };
 
+    // What the popup offers in place of trying again.
+    struct Remedy {
+        std::string_view caption;
+        Action act;
+    };
+
     LobbyPanel(Scene& scene, std::string_view title, const WaysOut& ways_out);
 
     void show_error(std::string_view text);
+    void show_error(std::string_view text, Remedy remedy);
 
     Node* MainPanel = nullptr;
     Node* TitleText = nullptr;
 
   private:
     Node* ErrorPopup = nullptr;
+    Remedy try_again_;
+    Remedy remedy_;
 };
 
 }  // namespace tresk

@@ -30,6 +30,7 @@ void Menu::Start() {
     sounds_.sound_on = scene_.prefs().get_int(pref::kSoundOn) == 1;
     SoundOn->toggle->isOn = sounds_.sound_on;
     check_logged_in();
+    offer_refused_code();
     scene_.device().analytics.log_app_open();
 }
 
@@ -57,6 +58,16 @@ Routine Menu::Get_User_Info(int user_id) {
     header_.show_stored();
     // Whoever is here has left any online game, also one that ended in a crash.
     send_and_forget(scene_, "send_i_quit.php", Common::tagged("user_id", user_id));
+}
+
+// A code that found no game comes back in the field where it was typed, to be corrected.
+void Menu::offer_refused_code() {
+    Preferences& prefs = scene_.prefs();
+    if (!prefs.has(pref::kRefusedCode)) return;
+    EnterCode->input->text = prefs.get_string(pref::kRefusedCode);
+    prefs.remove(pref::kRefusedCode);
+    PlayerMode->active = true;
+    scene_.focus(*EnterCode);
 }
 
 bool Menu::resume_game() const {

@@ -17,6 +17,7 @@ class Menu final : public Behaviour {
   private:
     void check_logged_in();
     Routine Get_User_Info(int user_id);
+    void offer_refused_code();
     bool resume_game() const;
 
     void Click_New_Game();

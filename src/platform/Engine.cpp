@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tresk {
 namespace {
@@ -112,6 +113,7 @@ void Engine::end_frame() {
             device_.log.write("There is no scene named " + name);
         }
     }
+    if (const NodeHandle field = std::exchange(scene_->field_to_focus_, {})) input_->focus(*field);
     device_.prefs.save();
 }
 

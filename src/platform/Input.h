@@ -18,6 +18,7 @@ class Input {
     // Positive pixels show what lies further up.
     void wheel(Vec2 point, float pixels);
 
+    void focus(Node& field) { focused_ = field; }
     void focus_next_field(bool backwards);
     void edit_field(std::string text);
     void submit_field();

@@ -59,6 +59,8 @@ class Scene {
 
     // Takes effect once the running step has ended; the last call wins.
     void load(std::string_view scene_name) { next_scene_ = scene_name; }
+    // Gives this input field the keyboard at the end of the frame.
+    void focus(Node& field) { field_to_focus_ = field; }
 
     // While the scene is being built.
     template <typename Component, typename... Arguments>
@@ -103,6 +105,7 @@ class Scene {
     bool back_pressed_ = false;
     int touch_count_ = 0;
     std::optional<std::string> next_scene_;
+    NodeHandle field_to_focus_;
     std::vector<std::unique_ptr<Behaviour>> components_;
     std::unique_ptr<Behaviour> controller_;
     std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();

@@ -9,6 +9,7 @@ namespace {
 
 using Common::tagged;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class FriendsGameTest : public LobbyTest {
   protected:
@@ -200,24 +201,43 @@ TEST_F(FriendsGameTest, AGameThatWasNotOpenedStoresNoCode) {
     EXPECT_EQ(ann.scene_name(), scenes::kMenu);
 }
 
+TEST_F(FriendsGameTest, AMistypedCodeGoesBackToTheMenuToBeCorrected) {
+    const std::string code = open_game(world, ann);
+    bob.tap("New Game");
+    bob.type("EnterCode", "ZZZZZ");
+    bob.tap("Join");
+    world.run_for(1);
+    EXPECT_TRUE(bob.shows("Sorry, the code you entered is not for a Tresk table..."));
+    bob.tap("Change Code");
+    EXPECT_EQ(bob.scene_name(), scenes::kMenu);
+    EXPECT_EQ(bob.text_of("PlayerMode/EnterCode"), "ZZZZZ");
+    EXPECT_FALSE(bob.prefs.has(pref::kRefusedCode));
+
+    bob.engine().edit_field(code);  // the field has the keyboard
+    bob.engine().submit_field();
+    world.run_for(1);
+    EXPECT_EQ(bob.text_of("GameCode"), code);
+    EXPECT_THAT(bob.sent("join_game.php"), ElementsAre(HasSubstr("ZZZZZ"), HasSubstr(code)));
+}
+
 TEST_F(FriendsGameTest, ARefusedJoinSaysWhy) {
     const std::string wrong_code = "Sorry, the code you entered is not for a Tresk table...";
-    bob.prefs.set_string(pref::kGameCode, "ZZZZZ");
-    bob.launch(scenes::kPregameWaitingRoom);
-    world.run_for(3);
-    EXPECT_TRUE(bob.shows(wrong_code));
-
     for (const auto& [answer, message] : std::vector<Failure>{
              {kNoConnection, "Could not connect to server. \nPlease check your connection"},
              {with_status(1), "Something went wrong"},
+             {with_status(2), "Sorry this table is full"},
              {with_status(3), "Please update this app"},
              {with_status(0, "<players>4</players>"), wrong_code},
              {kHotelPage, wrong_code},
          }) {
         bob.script["join_game.php"] = answer;
-        bob.tap("Try Again");
+        bob.prefs.set_string(pref::kGameCode, "ABCDE");
+        bob.launch(scenes::kPregameWaitingRoom);
         world.run_for(3);
         EXPECT_TRUE(bob.shows(message)) << answer.body;
+        // Only a code that is wrong is better typed again than tried again.
+        EXPECT_EQ(bob.text_of("ErrorPopup/ConfirmButton"),
+                  message == wrong_code ? "Change Code" : "Try Again");
     }
     EXPECT_TRUE(bob.sent("pregame_check_in.php").empty());
 }

@@ -81,6 +81,8 @@ void shoot_friends_game(Camera& camera, World& world, HeadlessApp& host, Headles
     guest.launch(scenes::kPregameWaitingRoom);
     world.run_for(1);
     camera.shoot(guest, "pregame-error");
+    guest.tap("Change Code");
+    camera.shoot(guest, "menu-code-to-correct");
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ void maingame::undo_click() {
 
 void maingame::end_game() {
     undoButton->active = false;
-    place_directions(view_, -100, -125);
+    place_result_directions(view_, {-100, -125});
     const int winner = announce_winner(view_).winner;
     const auto record_name = [&](int seat) {
         return seat == kUserSeat ? kUserRecordName : std::string_view(table_.seat(seat).name());

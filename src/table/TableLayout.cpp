@@ -95,6 +95,11 @@ constexpr ByClass<std::array<Tier, 3>> kTiers{{
 }};
 // clang-format on
 
+void place_directions(TableView& view, DirectionsAt at) {
+    view.objects.userDirections->set_local_position({0, at.y});
+    view.objects.SubDirections->set_local_position({0, at.sub_y});
+}
+
 std::size_t aspect_class(float aspect) {
     return static_cast<std::size_t>(std::ranges::upper_bound(kClassBounds, aspect) -
                                     kClassBounds.begin());
@@ -139,7 +144,8 @@ void place_areas(TableView& view, const Tier& tier) {
     objects.BidWidget->set_local_position({0, tier.bid_y});
     objects.TrumpWidget->set_local_position({0, tier.trump_y});
     objects.PassCardsButton->set_local_position({0, tier.directions_y + 90});
-    place_directions(view, tier.directions_y, tier.sub_directions_y);
+    place_directions(
+        view, view.result_at.value_or(DirectionsAt{tier.directions_y, tier.sub_directions_y}));
 }
 
 void shrink_for_large_hand(CardMetrics& metrics) {
@@ -184,15 +190,15 @@ void place_deck(TableView& view, int dealer) {
 void move_directions_up(TableView& view) {
     if (view.online()) {
         const float y = kClaimY[aspect_class(view.aspect)][view.table.rules.double_deck ? 1 : 0];
-        return place_directions(view, y, y - 60);
+        return place_directions(view, {y, y - 60});
     }
-    place_directions(view, view.objects.userDirections->local_position().y + 40,
-                     view.objects.SubDirections->local_position().y + 40);
+    place_directions(view, {view.objects.userDirections->local_position().y + 40,
+                            view.objects.SubDirections->local_position().y + 40});
 }
 
-void place_directions(TableView& view, float y, float sub_y) {
-    view.objects.userDirections->set_local_position({0, y});
-    view.objects.SubDirections->set_local_position({0, sub_y});
+void place_result_directions(TableView& view, DirectionsAt at) {
+    view.result_at = at;
+    place_directions(view, at);
 }
 
 }  // namespace tresk

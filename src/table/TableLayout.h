@@ -12,6 +12,7 @@ void place_deck(TableView& view, int dealer);
 
 // Makes room for a claim of the remaining tricks.
 void move_directions_up(TableView& view);
-void place_directions(TableView& view, float y, float sub_y);
+// Where the result of a hand or a game is read, until the next hand.
+void place_result_directions(TableView& view, DirectionsAt at);
 
 }  // namespace tresk

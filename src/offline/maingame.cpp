@@ -36,7 +36,9 @@ void maingame::Start() {
 }
 
 void maingame::Update() {
-    if (view_.update() && !close_first_open({ConfirmExit})) main_menu();
+    const bool back = view_.update();
+    for (Node* panel : {PlayAgain, PlayOnline}) place_ending_panel(view_, *panel);
+    if (back && !close_first_open({ConfirmExit})) main_menu();
 }
 
 void maingame::load_game() {

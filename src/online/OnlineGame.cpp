@@ -48,7 +48,7 @@ void OnlineGame::Start() {
 
 void OnlineGame::Update() {
     const bool back = view_.update();
-    widgets_.lay_out(view_.objects);
+    widgets_.lay_out(view_);
     if (!back || social_.close()) return;
     if (!close_first_open({&widgets_.ConfirmExit, &widgets_.ConfirmExit2}))
         farewell_.are_you_sure();

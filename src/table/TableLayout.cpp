@@ -69,6 +69,11 @@ constexpr std::array<ByClass<Vec2>, 3> kDeckPosition{{
 constexpr ByClass<Vec2> kUsersDoubleDeck
     {{{-175, 455}, {-175, 475}, {-200, 475}, {-325, 475}, {-200, 350}, {-225, 375}}};
 
+// Upright, the end-of-game panel hangs under the result; wider, it stands between the portraits.
+constexpr ByClass<bool> kEndingUnderResult{true, true, true, false, false, false};
+constexpr float kEndingBelowResult = 52;  // from the result's middle to the panel's top
+constexpr float kEndingTop = 300;
+
 // Online, for the single and the double deck.
 constexpr ByClass<std::array<float, 2>> kClaimY{{{20, 72}, {40, 80}, {45, 80}, {60, 35}, {-10, 90}, {45, 110}}};
 
@@ -194,6 +199,12 @@ void move_directions_up(TableView& view) {
     }
     place_directions(view, {view.objects.userDirections->local_position().y + 40,
                             view.objects.SubDirections->local_position().y + 40});
+}
+
+void place_ending_panel(TableView& view, Node& panel) {
+    const float result_y = view.objects.userDirections->local_position().y;
+    const bool under = kEndingUnderResult[aspect_class(view.aspect)];
+    panel.anchored_position = {0, under ? result_y - kEndingBelowResult : kEndingTop};
 }
 
 void place_result_directions(TableView& view, DirectionsAt at) {

@@ -12,6 +12,9 @@ void place_deck(TableView& view, int dealer);
 
 // Makes room for a claim of the remaining tricks.
 void move_directions_up(TableView& view);
+// Where it hides neither the result nor the scores and the seats' portraits and names.
+void place_ending_panel(TableView& view, Node& panel);
+
 // Where the result of a hand or a game is read, until the next hand.
 void place_result_directions(TableView& view, DirectionsAt at);
 

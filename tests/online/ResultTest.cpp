@@ -1,3 +1,4 @@
+#include "TableShapes.h"
 #include "online/OnlineTest.h"
 
 namespace tresk {
@@ -19,6 +20,15 @@ TEST(Result, StaysThroughAResizeAndTheNextDealClosesTheMenu) {
     app.tap("MenuButton");
     ASSERT_TRUE(party.world.run_until([&] { return game.view().dealing; }, 10));
     EXPECT_FALSE(app.find("TopMenu"));
+}
+
+TEST(Result, ThePlayAgainPanelLeavesScoresNamesAndResultInView) {
+    Party party(kAlone);
+    party[0].app.device.prefs.set_string(pref::kGameCode, "K7Q2M");
+    party.sit_down(kOneHand);
+    HeadlessApp& app = party[0].app;
+    ASSERT_TRUE(party.play_until([&] { return app.find("PlayAgain") != nullptr; }));
+    expect_clear_of_the_table(app, party[0].game().view(), *app.find("PlayAgain"));
 }
 
 }  // namespace

@@ -2,11 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include "core/Common.h"
 #include "core/PrefKeys.h"
 #include "offline/maingame.h"
 #include "sim/TapPlayer.h"
 
 namespace tresk {
+
+// The saved game with another value in a field, or without the field for "absent".
+inline std::string with_field(std::string text, const std::string& tag, const std::string& value) {
+    const std::string old = Common::tagged(tag, Common::get_xml_data(text, tag));
+    return text.replace(text.find(old), old.size(),
+                        value == "absent" ? "" : Common::tagged(tag, value));
+}
 
 // A user with the default rules, about to sit down with Tobias and Zezar.
 class OfflineTable : public testing::Test {
@@ -26,6 +34,15 @@ class OfflineTable : public testing::Test {
     }
     void play_until(Prompt prompt) {
         play_until([&] { return prompt_of(view()) == prompt; });
+    }
+    // Plays on from a hand after which the seat has won.
+    void finish_as_winner(const std::string& seat) {
+        prefs.set_string(pref::kCurrentGame, opponents_only_text("Tobias", "Zezar"));
+        open();
+        play_until([&] { return view().state == kTrickStart; });
+        prefs.set_string(pref::kCurrentGame, with_field(saved(), seat + "score", "900"));
+        open();
+        play_until([&] { return view().state == kGameOver; });
     }
 
     World world;

@@ -44,14 +44,28 @@ bool count_win_and_ask_rating(Preferences& prefs) {
 
 Node& add_ending_panel(Node& canvas, std::string name, std::string_view title,
                        const std::vector<std::pair<std::string_view, Action>>& choices) {
-    Node& panel = add_panel(canvas, std::move(name), {{0, -30}, {420, 0}});
+    constexpr float kWidth = 416;
+    constexpr Vec2 kHalf = theme::kButtonSize;
+    Node& panel = add_panel(canvas, std::move(name), {{}, {kWidth + 44, 0}});
     panel.active = false;
-    panel.pivot = kBottom;
+    panel.pivot = kTop;
     panel.list = VerticalList{.spacing = 12, .padding = 22};
-    add_label(panel, "Title", {{}, {380, 52}}, title, kTitleLook);
-    for (auto choice = choices.rbegin(); choice != choices.rend(); ++choice) {
-        add_button(panel, "Choice", {{}, {340, 66}}, choice->first, choice->second,
-                   choice == choices.rbegin() ? ButtonStyle::Primary : ButtonStyle::Secondary);
+    add_label(panel, "Title", {{}, {kWidth, 52}}, title, kTitleLook);
+    const auto add_choice = [&](Node& row, Spot spot, std::size_t index) {
+        const ButtonStyle style =
+            index + 1 == choices.size() ? ButtonStyle::Primary : ButtonStyle::Secondary;
+        add_button(row, "Choice", spot, choices[index].first, choices[index].second, style);
+    };
+    const auto add_row = [&] { return &panel.add("Choices").set_size({kWidth, kHalf.y}); };
+
+    // Two to a row, so that the panel fits under the result on an upright screen.
+    if (choices.size() % 2 == 1)
+        add_choice(*add_row(), {{}, {kWidth, kHalf.y}}, choices.size() - 1);
+    constexpr float kSide = (kWidth - kHalf.x) / 2;
+    for (std::size_t i = 0; i + 1 < choices.size(); i += 2) {
+        Node& row = *add_row();
+        add_choice(row, {{-kSide, 0}, kHalf}, i);
+        add_choice(row, {{kSide, 0}, kHalf}, i + 1);
     }
     return panel;
 }

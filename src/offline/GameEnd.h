@@ -17,7 +17,7 @@ std::array<int, 2> losers_to(int winner);
 // Counts a win of the user's. True, once in the app's life, when it is time to ask for a rating.
 bool count_win_and_ask_rating(Preferences& prefs);
 
-// A hidden panel that leaves the scores and the winner in view. The last choice is the foremost.
+// A hidden panel, to be placed by the table's layout. The last choice is the foremost.
 Node& add_ending_panel(Node& canvas, std::string name, std::string_view title,
                        const std::vector<std::pair<std::string_view, Action>>& choices);
 

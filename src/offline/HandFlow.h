@@ -66,8 +66,6 @@ Task<int> take_the_rest(TableView& view, int player_turn);
 
 // ---- The end of the hand
 
-// Puts the direction texts where the result is read.
-void place_result(TableView& view);
 // Scores the hand and shows the result.
 HandResult end_hand(TableView& view);
 Routine wait_after_hand(TableView& view);

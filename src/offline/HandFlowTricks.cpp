@@ -40,10 +40,11 @@ Routine fly_to_winner(TableView& view, CardList cards, int winner) {
     view.hide_cards(cards);
 }
 
+// The tap that opens the table's menu is not taken for one that goes on.
 Routine wait_for_tap(TableView& view, int looks, double period) {
     view.waiting = true;
     set_text(*view.objects.SubDirections, "(tap screen to continue)");
-    for (; view.waiting && looks > 0; --looks) co_await wait(period);
+    for (; (view.waiting || view.menu.is_open()) && looks > 0; --looks) co_await wait(period);
     view.waiting = false;
     set_text(*view.objects.SubDirections, "");
 }
@@ -118,12 +119,10 @@ Task<int> take_the_rest(TableView& view, int player_turn) {
     co_return points;
 }
 
-void place_result(TableView& view) {
-    view.online() ? place_directions(view, -35, -90) : place_directions(view, -100, -135);
-}
-
 HandResult end_hand(TableView& view) {
-    place_result(view);
+    // Online above the chat lines.
+    place_result_directions(view,
+                            view.online() ? DirectionsAt{-35, -90} : DirectionsAt{-100, -135});
     const int bidder = view.table.high_bidder;
     const HandResult result = score_hand(view.table);
     const std::string_view verdict = result.made_bid ? "made the bid" : "didn't make the bid";

@@ -36,7 +36,9 @@ void maingame::Start() {
 }
 
 void maingame::Update() {
-    if (view_.update() && !close_first_open({ConfirmExit})) main_menu();
+    const bool back = view_.update();
+    for (Node* panel : {PlayAgain, PlayOnline}) place_ending_panel(view_, *panel);
+    if (back && !close_first_open({ConfirmExit})) main_menu();
 }
 
 void maingame::load_game() {
@@ -134,7 +136,7 @@ void maingame::undo_click() {
 
 void maingame::end_game() {
     undoButton->active = false;
-    place_directions(view_, -100, -125);
+    place_result_directions(view_, {-100, -125});
     const int winner = announce_winner(view_).winner;
     const auto record_name = [&](int seat) {
         return seat == kUserSeat ? kUserRecordName : std::string_view(table_.seat(seat).name());

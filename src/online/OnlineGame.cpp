@@ -48,8 +48,7 @@ void OnlineGame::Start() {
 
 void OnlineGame::Update() {
     const bool back = view_.update();
-    widgets_.lay_out(view_.objects);
-    if (session_.hand_ended) place_result(view_);  // a layout would put it under the chat lines
+    widgets_.lay_out(view_);
     if (!back || social_.close()) return;
     if (!close_first_open({&widgets_.ConfirmExit, &widgets_.ConfirmExit2}))
         farewell_.are_you_sure();

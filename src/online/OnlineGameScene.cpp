@@ -1,6 +1,7 @@
 #include "online/OnlineGameScene.h"
 
 #include "offline/GameEnd.h"
+#include "table/TableLayout.h"
 #include "ui/Popup.h"
 #include "ui/Portrait.h"
 
@@ -9,9 +10,8 @@ namespace {
 
 constexpr Vec2 kSuggestionSize{238, 72};
 constexpr Vec2 kSuggestionStep{250, 86};
-// Both under the direction text, where the hand has lain.
+// Under the direction text, where the hand has lain.
 constexpr float kSuggestionsY = -215;
-constexpr float kPlayAgainY = -350;
 
 struct BubbleShape {
     Vec2 position;  // on the seat's panel
@@ -137,14 +137,13 @@ OnlineGameScene::OnlineGameScene(Node& canvas, TableScene& table)
       ConfirmExit(add_question_popup(canvas, "ConfirmExit", kLeaveQuestion, bound(confirm_click))),
       ConfirmExit2(
           add_question_popup(canvas, "ConfirmExit2", kLeaveRobotsQuestion, bound(confirm_click))),
-      ErrorPopup(
-          add_message_popup(canvas, "ErrorPopup", "Game over", "", bound(main_menu), "Main Menu")) {
-    PlayAgain.anchored_position.y = kPlayAgainY;
-}
+      ErrorPopup(add_message_popup(canvas, "ErrorPopup", "Game over", "", bound(main_menu),
+                                   "Main Menu")) {}
 
-void OnlineGameScene::lay_out(const TableScene& table) {
-    BestHand.anchored_position = table.MeldWidget->anchored_position;
-    BestHand.scale = table.MeldWidget->scale;
+void OnlineGameScene::lay_out(TableView& view) {
+    BestHand.anchored_position = view.objects.MeldWidget->anchored_position;
+    BestHand.scale = view.objects.MeldWidget->scale;
+    place_ending_panel(view, PlayAgain);
 }
 
 Node& OnlineGameScene::summary_card(int seat) const {

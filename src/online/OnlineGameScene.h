@@ -3,7 +3,7 @@
 #include <array>
 
 #include "online/ChatLines.h"
-#include "table/TableScene.h"
+#include "table/TableView.h"
 
 namespace tresk {
 
@@ -24,7 +24,7 @@ struct OnlineGameScene {
     OnlineGameScene& operator=(const OnlineGameScene&) = delete;
 
     // Follows the table's layout.
-    void lay_out(const TableScene& table);
+    void lay_out(TableView& view);
     // An opponent in the summary, with "Portrait", "Name", "Note" and the two buttons.
     Node& summary_card(int seat) const;
 

@@ -26,6 +26,7 @@ class TopMenu final : public Behaviour {
     // In the top right corner, until the screen's layout moves it.
     Node& button() { return *MenuButton; }
     bool is_open() const { return Menu->active; }
+    void close() { Menu->active = false; }
 
     // The back key closes the panel. Unless this is set, it then leaves for the main menu.
     bool ads_on = false;

@@ -69,6 +69,11 @@ constexpr std::array<ByClass<Vec2>, 3> kDeckPosition{{
 constexpr ByClass<Vec2> kUsersDoubleDeck
     {{{-175, 455}, {-175, 475}, {-200, 475}, {-325, 475}, {-200, 350}, {-225, 375}}};
 
+// Upright, the end-of-game panel hangs under the result; wider, it stands between the portraits.
+constexpr ByClass<bool> kEndingUnderResult{true, true, true, false, false, false};
+constexpr float kEndingBelowResult = 52;  // from the result's middle to the panel's top
+constexpr float kEndingTop = 300;
+
 // Online, for the single and the double deck.
 constexpr ByClass<std::array<float, 2>> kClaimY{{{20, 72}, {40, 80}, {45, 80}, {60, 35}, {-10, 90}, {45, 110}}};
 
@@ -94,6 +99,11 @@ constexpr ByClass<std::array<Tier, 3>> kTiers{{
       {kAny, {14, 0.78f, 90,     110, -575},  235, 115, -60,  -105, 180, 203, 40}}},
 }};
 // clang-format on
+
+void place_directions(TableView& view, DirectionsAt at) {
+    view.objects.userDirections->set_local_position({0, at.y});
+    view.objects.SubDirections->set_local_position({0, at.sub_y});
+}
 
 std::size_t aspect_class(float aspect) {
     return static_cast<std::size_t>(std::ranges::upper_bound(kClassBounds, aspect) -
@@ -139,7 +149,8 @@ void place_areas(TableView& view, const Tier& tier) {
     objects.BidWidget->set_local_position({0, tier.bid_y});
     objects.TrumpWidget->set_local_position({0, tier.trump_y});
     objects.PassCardsButton->set_local_position({0, tier.directions_y + 90});
-    place_directions(view, tier.directions_y, tier.sub_directions_y);
+    place_directions(
+        view, view.result_at.value_or(DirectionsAt{tier.directions_y, tier.sub_directions_y}));
 }
 
 void shrink_for_large_hand(CardMetrics& metrics) {
@@ -184,15 +195,21 @@ void place_deck(TableView& view, int dealer) {
 void move_directions_up(TableView& view) {
     if (view.online()) {
         const float y = kClaimY[aspect_class(view.aspect)][view.table.rules.double_deck ? 1 : 0];
-        return place_directions(view, y, y - 60);
+        return place_directions(view, {y, y - 60});
     }
-    place_directions(view, view.objects.userDirections->local_position().y + 40,
-                     view.objects.SubDirections->local_position().y + 40);
+    place_directions(view, {view.objects.userDirections->local_position().y + 40,
+                            view.objects.SubDirections->local_position().y + 40});
 }
 
-void place_directions(TableView& view, float y, float sub_y) {
-    view.objects.userDirections->set_local_position({0, y});
-    view.objects.SubDirections->set_local_position({0, sub_y});
+void place_ending_panel(TableView& view, Node& panel) {
+    const float result_y = view.objects.userDirections->local_position().y;
+    const bool under = kEndingUnderResult[aspect_class(view.aspect)];
+    panel.anchored_position = {0, under ? result_y - kEndingBelowResult : kEndingTop};
+}
+
+void place_result_directions(TableView& view, DirectionsAt at) {
+    view.result_at = at;
+    place_directions(view, at);
 }
 
 }  // namespace tresk

@@ -12,6 +12,10 @@ void place_deck(TableView& view, int dealer);
 
 // Makes room for a claim of the remaining tricks.
 void move_directions_up(TableView& view);
-void place_directions(TableView& view, float y, float sub_y);
+// Where it hides neither the result nor the scores and the seats' portraits and names.
+void place_ending_panel(TableView& view, Node& panel);
+
+// Where the result of a hand or a game is read, until the next hand.
+void place_result_directions(TableView& view, DirectionsAt at);
 
 }  // namespace tresk

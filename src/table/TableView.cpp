@@ -76,6 +76,8 @@ void TableView::hide_cards(const CardList& hidden) {
 
 void TableView::reset_widgets() {
     state = kBeforeDeal;
+    result_at.reset();
+    menu.close();
     canSelect = canDiscard = waiting = meld_waiting = false;
     direct("");
     set_text(*objects.SubDirections, "");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/Card.h"
@@ -15,6 +16,12 @@ namespace tresk {
 constexpr int kBeforeDeal = 0;
 constexpr int kDealt = 1;
 constexpr int kGameOver = 10;
+
+// Of the direction text and the line beneath it.
+struct DirectionsAt {
+    float y;
+    float sub_y;
+};
 
 struct CardMetrics {
     int cards_across = 1;
@@ -69,6 +76,7 @@ struct TableView {
 
     float aspect = 0;
     CardMetrics metrics;
+    std::optional<DirectionsAt> result_at;  // kept by every layout until the next hand
 
     int state = kBeforeDeal;
     double delay = 0;  // seconds of one animation step

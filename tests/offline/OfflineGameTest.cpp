@@ -1,7 +1,6 @@
 #include <sstream>
 
 #include "OfflineTable.h"
-#include "core/Common.h"
 #include "sim/OfflineSim.h"
 
 namespace tresk {
@@ -9,22 +8,24 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string with_field(std::string text, const std::string& tag, const std::string& value) {
-    const std::string old = Common::tagged(tag, Common::get_xml_data(text, tag));
-    return text.replace(text.find(old), old.size(),
-                        value == "absent" ? "" : Common::tagged(tag, value));
-}
-
 class OfflineGameTest : public OfflineTable {
   protected:
-    // Plays on from a hand after which the seat has won.
-    void finish_as_winner(const std::string& seat) {
-        prefs.set_string(pref::kCurrentGame, opponents_only_text("Tobias", "Zezar"));
-        open();
-        play_until([&] { return view().state == kTrickStart; });
-        prefs.set_string(pref::kCurrentGame, with_field(saved(), seat + "score", "900"));
-        open();
-        play_until([&] { return view().state == kGameOver; });
+    bool shows_hand_result() {
+        const std::string& text = view().directions();
+        return text.ends_with("made the bid") || text.ends_with("didn't make the bid");
+    }
+
+    // The direction texts stay where they are, whatever shape the window takes.
+    void expect_kept_through_resizes() {
+        const auto heights = [&] {
+            return std::pair(view().objects.userDirections->local_position().y,
+                             view().objects.SubDirections->local_position().y);
+        };
+        const auto placed = heights();
+        for (const Vec2 window : {kWideWindow, Vec2{900, 900}, Vec2{1200, 900}, kPhoneWindow}) {
+            app.resize(window);
+            EXPECT_EQ(heights(), placed) << window.x << " x " << window.y;
+        }
     }
 };
 
@@ -133,6 +134,24 @@ TEST_F(OfflineGameTest, AFinishedGameCountsOnceAndLeadsOn) {
     app.tap("PlayAgain/Play Again");
     EXPECT_THAT(saved(), HasSubstr("Tobias"));
     EXPECT_TRUE(view().dealing);
+}
+
+TEST_F(OfflineGameTest, AResultStaysWhereItIsReadThroughAResize) {
+    open();
+    play_until([&] { return shows_hand_result(); });
+    expect_kept_through_resizes();
+    finish_as_winner("opponent1");
+    expect_kept_through_resizes();
+}
+
+TEST_F(OfflineGameTest, TheMenuOpenedOverAResultClosesForTheNextDeal) {
+    open();
+    play_until([&] { return shows_hand_result(); });
+    app.tap("MenuButton");
+    world.run_for(1);
+    EXPECT_TRUE(shows_hand_result());
+    ASSERT_TRUE(world.run_until([&] { return view().dealing; }, 3));
+    EXPECT_FALSE(app.find("TopMenu"));
 }
 
 TEST_F(OfflineGameTest, TheBackKeyClosesTheLogBeforeItLeaves) {

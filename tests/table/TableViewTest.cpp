@@ -1,4 +1,5 @@
 #include "OfflineTable.h"
+#include "TableShapes.h"
 #include "table/Flights.h"
 
 namespace tresk {
@@ -7,8 +8,7 @@ namespace {
 using TableViewTest = OfflineTable;
 
 void expect_hand_on_screen(HeadlessApp& app, TableView& view) {
-    // The narrowest window of each class.
-    for (const float aspect : {0.4f, 0.51f, 0.58f, 0.8f, 1.2f, 1.375f}) {
+    for (const float aspect : kNarrowestOfEachShape) {
         app.resize({1000 * aspect, 1000});
         const auto placed = place(view.scene.root());
         for (const PlayingCard card : view.user_hand()) {
@@ -43,6 +43,16 @@ TEST_F(TableViewTest, ThirtyCardsShrinkOnceHoweverOftenTheyAreLaidOut) {
     EXPECT_EQ(view().metrics.cards_across, 10);
     EXPECT_FLOAT_EQ(view().metrics.card_scale, 0.594f);
     EXPECT_FLOAT_EQ(view().metrics.player_hand_left, -252.3f);
+}
+
+TEST_F(TableViewTest, TheEndOfTheGameLeavesScoresNamesAndResultInView) {
+    for (const auto& [prompts_left, panel] : {std::pair(1, "PlayOnline"), {5, "PlayAgain"}}) {
+        prefs.set_int(pref::kWaitAskOnline, prompts_left);
+        finish_as_winner("opponent1");
+        world.run_for(3);
+        ASSERT_TRUE(app.find(panel));
+        expect_clear_of_the_table(app, view(), *app.find(panel));
+    }
 }
 
 TEST_F(TableViewTest, AFlightLandsAfterTenStepsAndCountsForEleven) {

@@ -103,7 +103,7 @@ std::string Accounts::delete_user(const Call& call) {
     uploads_.remove_those_of(call.user_id);
     database_.run("DELETE FROM users WHERE id = ?", call.user_id);
     change.commit();
-    recall_mail_(email);  // a mailed password would lead to nothing, and the address must go
+    if (recall_mail_) recall_mail_(email);  // the address must go, and its mailed passwords
     return status_field(Status::Ok);
 }
 

@@ -9,7 +9,7 @@ namespace {
 template <typename Argument>
 std::function<void(const Argument&)> without_lock(std::function<void(const Argument&)> slow,
                                                   std::mutex& held) {
-    if (!slow) return [](const Argument&) {};
+    if (!slow) return slow;
     return [slow = std::move(slow), &held](const Argument& argument) {
         const Unlocked meanwhile(held);
         slow(argument);

@@ -76,22 +76,25 @@ TEST_F(StrangersTest, AFloodOfSignUpsLeavesTheLogInsTheirOwnQueue) {
         flood.back()->ask(target("new_user.php", sign_up_fields("Eve", ann.email)));
         sockets.push_back({.fd = flood.back()->socket(), .events = POLLIN});
     }
+    constexpr int kGiveUpMs = 10'000;  // only a broken service takes this long
     bool full = false;
-    while (!full && poll(sockets.data(), sockets.size(), -1) > 0) {
+    while (!full && poll(sockets.data(), sockets.size(), kGiveUpMs) > 0) {
         for (std::size_t i = 0; i < sockets.size(); ++i) {
             if (!(sockets[i].revents & POLLIN)) continue;
-            sockets[i].fd = -1;
-            full = flood[i]->receive().value().status == 503;
+            const auto answer = flood[i]->receive();
+            if (answer) sockets[i].fd = -1;
+            full = full || (answer && answer->status == 503);
         }
     }
-    ASSERT_TRUE(full);
+    ASSERT_TRUE(full) << "no sign-up was turned away";
 
     Connection owner(listener.port());
     owner.ask(target("login.php", login_fields(ann.email, ann.password)));
     held.unlock();
-    const Answer answer = owner.receive().value();
-    EXPECT_EQ(answer.status, 200);
-    EXPECT_EQ(get_xml_int(answer.body, "error"), 0);
+    std::optional<Answer> answer;
+    while (!answer) answer = owner.receive();
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(get_xml_int(answer->body, "error"), 0);
 }
 
 TEST_F(StrangersTest, SignUpsAreLimitedPerAddressRefusedOnesIncluded) {

@@ -50,7 +50,8 @@ std::string Logins::login(const Call& call) {
     const std::string password = call.text("password");
 
     // A mailed password is too long to guess, so it also lets in a user whom somebody else's
-    // guessing has locked out. Whoever had the old one may have been somebody else.
+    // guessing has locked out. It is asked for when the old one is lost, or known to somebody
+    // else: every other log-in ends.
     if (const int user_id = use_mailed_password(email, password)) {
         sessions_.close_all(user_id);
         return open_session(user_id);

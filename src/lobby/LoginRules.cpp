@@ -4,6 +4,7 @@
 
 #include "core/Common.h"
 #include "core/Limits.h"
+#include "core/TextRules.h"
 #include "lobby/Status.h"
 
 namespace tresk {
@@ -70,7 +71,7 @@ std::optional<LoginError> validate_signup(std::string_view name, std::string_vie
                                           std::string_view password,
                                           std::string_view confirm_password) {
     return first_failure({
-        {name.empty(), {"NAME BLANK", "Please enter a display name..."}},
+        {is_blank(name), {"NAME BLANK", "Please enter a display name..."}},
         {email.empty(), kEmailBlank},
         {password.empty(), {"PASSWORD BLANK", "Please enter a new password..."}},
         {confirm_password.empty(),
@@ -80,6 +81,9 @@ std::optional<LoginError> validate_signup(std::string_view name, std::string_vie
         {!is_email(email), {"INVALID EMAIL", "Please enter a valid email address..."}},
         {!Common::is_safe_name(name),
          {"INVALID NAME", "A display name can't contain <, >, | or control characters..."}},
+        {has_invisible_character(name),
+         {"INVALID NAME", "A display name can't contain invisible characters..."}},
+        {is_robot_name(name), {"NAME TAKEN", "That name belongs to one of our robots..."}},
         {!is_safe_text(email), kUnsafeEmail},
         {!is_safe_text(password), kUnsafePassword},
     });

@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/Limits.h"
 #include "core/SceneNames.h"
+#include "core/TextRules.h"
 #include "profile/UpdateAnswer.h"
 #include "ui/Popup.h"
 #include "ui/Portrait.h"
@@ -12,18 +13,26 @@ namespace {
 
 using Common::tagged;
 
-constexpr std::string_view kUnsafeName = "A name can't contain <, >, | or control characters...";
+constexpr std::string_view kNameBlank = "Please enter a display name...";
+
+// What else the service would refuse in a name.
+std::optional<std::string_view> name_fault(std::string_view name) {
+    if (!Common::is_safe_name(name)) return "A name can't contain <, >, | or control characters...";
+    if (has_invisible_character(name)) return "A name can't contain invisible characters...";
+    if (is_robot_name(name)) return "That name belongs to one of our robots...";
+    return std::nullopt;
+}
 
 // The first thing that is wrong with the form.
 std::optional<std::string_view> validate_update(std::string_view name, std::string_view password,
                                                 std::string_view confirmation) {
-    if (name.empty()) return "Please enter a display name...";
+    if (is_blank(name)) return kNameBlank;
     if (password.empty()) return "Please enter a new password...";
     if (confirmation.empty()) return "Please enter password again to confirm...";
     if (password != confirmation) return "Confirm password doesn't match...";
     if (Common::text_length(password) < kShortestPassword)
         return "Password must be at least 6 characters long...";
-    if (!Common::is_safe_name(name)) return kUnsafeName;
+    if (const auto fault = name_fault(name)) return fault;
     if (!Common::is_safe_text(password)) return "A password can't contain < or >...";
     return std::nullopt;
 }
@@ -95,11 +104,13 @@ void Profile::validate_name() {
 // An empty field keeps the stored name. False when the name was refused.
 bool Profile::store_typed_name() {
     const std::string& name = PlayerName->input->text;
-    if (!Common::is_safe_name(name)) {
-        show_error(kUnsafeName);
+    if (name.empty()) return true;
+    const auto fault = is_blank(name) ? kNameBlank : name_fault(name);
+    if (fault) {
+        show_error(*fault);
         return false;
     }
-    if (!name.empty()) account_.set_player_name(name);
+    account_.set_player_name(name);
     return true;
 }
 

@@ -8,18 +8,41 @@
 #include "service/UserText.h"
 
 namespace tresk::service {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Time kSignUpWindow = 1h;
+
+}  // namespace
+
+Accounts::Accounts(Database& database, const PasswordHasher& hasher, Sessions& sessions,
+                   Uploads& uploads, Notices& notices, Clock now, MailRecall recall_mail,
+                   int sign_ups_per_address)
+    : database_(database),
+      hasher_(hasher),
+      sessions_(sessions),
+      uploads_(uploads),
+      notices_(notices),
+      now_(std::move(now)),
+      recall_mail_(std::move(recall_mail)),
+      sign_ups_(sign_ups_per_address, kSignUpWindow) {}
 
 std::string Accounts::new_user(const Call& call) {
     const std::string name = clean_name(call.text("display_name"));
     const std::string email = clean_address(call.text("email"));
     const std::string password = call.text("password");
     if (email.empty()) return status_field(Status::BadAddress);
-    if (name.empty() || !is_acceptable_password(password)) return status_field(Status::Failed);
+    if (!is_acceptable_name(name) || !is_acceptable_password(password)) {
+        return status_field(Status::Failed);
+    }
+    // All before the hash, which is what a flood of sign-ups is after. Refused tries count too,
+    // or one sender could test any number of addresses.
+    if (!sign_ups_.take(call.peer, now_())) return status_field(Status::Failed);
+    if (is_taken(email)) return status_field(Status::Refused);
 
     const std::string hash = hasher_.hash(password);
-    if (database_.number("SELECT 1 FROM users WHERE email = ?", email)) {
-        return status_field(Status::Refused);
-    }
+    if (is_taken(email)) return status_field(Status::Refused);  // taken while we were hashing
     // The device may remember a picture that has been deleted since.
     const int avatar_id = call.number("avatar_id");
     auto change = database_.transaction();
@@ -47,7 +70,9 @@ std::string Accounts::get_user_info(const Call& call) {
 std::string Accounts::update_user(const Call& call) {
     const std::string name = clean_name(call.text("display_name"));
     const std::string password = call.text("password");
-    if (name.empty() || !is_acceptable_password(password)) return status_field(Status::Failed);
+    if (!is_acceptable_name(name) || !is_acceptable_password(password)) {
+        return status_field(Status::Failed);
+    }
 
     const std::string hash = hasher_.hash(password);
     const std::string key = call.text("sk");
@@ -70,11 +95,20 @@ std::string Accounts::update_avatar(const Call& call) {
 }
 
 std::string Accounts::delete_user(const Call& call) {
+    auto user = database_.query("SELECT email FROM users WHERE id = ?", call.user_id);
+    user.executeStep();
+    const std::string email = user.getColumn(0).getString();
+    user.reset();
     auto change = database_.transaction();
     uploads_.remove_those_of(call.user_id);
     database_.run("DELETE FROM users WHERE id = ?", call.user_id);
     change.commit();
+    if (recall_mail_) recall_mail_(email);  // the address must go, and its mailed passwords
     return status_field(Status::Ok);
+}
+
+bool Accounts::is_taken(const std::string& email) {
+    return database_.number("SELECT 1 FROM users WHERE email = ?", email);
 }
 
 }  // namespace tresk::service

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "service/Call.h"
+#include "service/Mail.h"
+#include "service/RateLimit.h"
 #include "service/Secrets.h"
 
 namespace tresk::service {
@@ -16,12 +18,7 @@ class Sessions;
 class Accounts {
   public:
     Accounts(Database& database, const PasswordHasher& hasher, Sessions& sessions, Uploads& uploads,
-             Notices& notices)
-        : database_(database),
-          hasher_(hasher),
-          sessions_(sessions),
-          uploads_(uploads),
-          notices_(notices) {}
+             Notices& notices, Clock now, MailRecall recall_mail, int sign_ups_per_address);
 
     std::string new_user(const Call& call);
     std::string get_user_info(const Call& call);
@@ -30,11 +27,16 @@ class Accounts {
     std::string delete_user(const Call& call);
 
   private:
+    bool is_taken(const std::string& email);
+
     Database& database_;
     const PasswordHasher& hasher_;
     Sessions& sessions_;
     Uploads& uploads_;
     Notices& notices_;
+    Clock now_;
+    MailRecall recall_mail_;
+    RateLimit sign_ups_;  // per network address
 };
 
 }  // namespace tresk::service

@@ -39,7 +39,7 @@ using S = Subjects;
 constexpr Endpoint kEndpoints[]{
     {"login.php",              to<&S::logins, &Logins::login>,                  kAnybody,  "version", {}, Effort::Password},
     {"password_reset.php",     to<&S::logins, &Logins::password_reset>,         kAnybody,  "version", {}, Effort::Password},
-    {"new_user.php",           to<&S::accounts, &Accounts::new_user>,           kAnybody,  "version", {}, Effort::Password},
+    {"new_user.php",           to<&S::accounts, &Accounts::new_user>,           kAnybody,  "version", {}, Effort::SignUp},
     {"update_user.php",        to<&S::accounts, &Accounts::update_user>,        kLoggedIn, "version", {}, Effort::Password},
     {"update_avatar.php",      to<&S::accounts, &Accounts::update_avatar>,      kLoggedIn, "version"},
     {"get_user_info.php",      to<&S::accounts, &Accounts::get_user_info>,      kU,        "v"},

@@ -25,12 +25,12 @@ Mail reset_mail(const std::string& email, const std::string& password) {
 
 }  // namespace
 
-bool Logins::Tries::take(const std::string& address, const std::string& peer, Time now) {
-    return per_peer.take(peer, now) && per_address.take(address, now);
+bool Logins::Tries::take(const std::string& account, const std::string& peer, Time now) {
+    return per_peer.take(peer, now) && per_account.take(account, now);
 }
 
-void Logins::Tries::give_back(const std::string& address, const std::string& peer) {
-    per_address.give_back(address);
+void Logins::Tries::give_back(const std::string& account, const std::string& peer) {
+    per_account.give_back(account);
     per_peer.give_back(peer);
 }
 
@@ -42,23 +42,31 @@ Logins::Logins(Database& database, const PasswordHasher& hasher, Sessions& sessi
       random_(random),
       now_(std::move(now)),
       send_mail_(std::move(send_mail)),
-      failed_logins_{.per_address = {10, 15min}, .per_peer = {100, 15min}},
-      resets_{.per_address = {3, 1h}, .per_peer = {20, 1h}} {}
+      failed_logins_{.per_account = {10, 15min}, .per_peer = {100, 15min}},
+      resets_{.per_account = {3, 1h}, .per_peer = {20, 1h}} {}
 
 std::string Logins::login(const Call& call) {
     const std::string email = clean_address(call.text("email"));
     const std::string password = call.text("password");
 
     // A mailed password is too long to guess, so it also lets in a user whom somebody else's
-    // guessing has locked out.
-    int user_id = use_mailed_password(email, password);
-    if (!user_id) {
-        // Counted in advance, or guesses sent all at once would all get through.
-        if (!failed_logins_.take(email, call.peer, now_())) return status_field(Status::Failed);
-        user_id = check_password(email, password);
-        if (!user_id) return status_field(Status::Refused);
-        failed_logins_.give_back(email, call.peer);
+    // guessing has locked out. It is asked for when the old one is lost, or known to somebody
+    // else: every other log-in ends.
+    if (const int user_id = use_mailed_password(email, password)) {
+        sessions_.close_all(user_id);
+        return open_session(user_id);
     }
+    // The account's count is the sender's own, so that a stranger's guesses lock nobody out.
+    // Counted in advance, or guesses sent all at once would all get through.
+    const std::string account = email + ' ' + call.peer;
+    if (!failed_logins_.take(account, call.peer, now_())) return status_field(Status::Failed);
+    const int user_id = check_password(email, password);
+    if (!user_id) return status_field(Status::Refused);
+    failed_logins_.give_back(account, call.peer);
+    return open_session(user_id);
+}
+
+std::string Logins::open_session(int user_id) {
     const std::string key = sessions_.open(user_id);
     auto user = database_.query("SELECT name, avatar_id FROM users WHERE id = ?", user_id);
     user.executeStep();

@@ -22,18 +22,19 @@ class Logins {
     std::string password_reset(const Call& call);
 
   private:
-    // Guards one account against many senders, and all accounts against one sender.
+    // Guards an account, and all accounts against one sender.
     struct Tries {
-        RateLimit per_address;
+        RateLimit per_account;
         RateLimit per_peer;
 
-        bool take(const std::string& address, const std::string& peer, Time now);
-        void give_back(const std::string& address, const std::string& peer);
+        bool take(const std::string& account, const std::string& peer, Time now);
+        void give_back(const std::string& account, const std::string& peer);
     };
 
     // Both give the account's id, or 0.
     int check_password(const std::string& email, const std::string& password) const;
     int use_mailed_password(const std::string& email, const std::string& password);
+    std::string open_session(int user_id);
 
     Database& database_;
     const PasswordHasher& hasher_;

@@ -8,6 +8,7 @@
 #include <array>
 #include <csignal>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 
 namespace tresk::service {
@@ -15,6 +16,12 @@ namespace {
 
 [[noreturn]] void fail(int error, const std::string& what) {
     throw std::system_error(error, std::generic_category(), what);
+}
+
+constexpr std::string_view kMailSuffix = ".eml";
+
+std::string head(const Mail& mail) {
+    return "To: " + mail.to + "\n";
 }
 
 class MailFile {
@@ -31,7 +38,7 @@ class MailFile {
 
     // Leaves the read position at the start.
     void write(const Mail& mail) const {
-        const std::string text = "To: " + mail.to + "\nSubject: " + mail.subject +
+        const std::string text = head(mail) + "Subject: " + mail.subject +
                                  "\nContent-Type: text/plain; charset=utf-8\n\n" + mail.body;
         if (pwrite(descriptor_, text.data(), text.size(), 0) != std::ssize(text)) {
             fail(errno, "cannot write a mail");
@@ -83,10 +90,22 @@ Mailer outbox_mailer(std::filesystem::path folder) {
     return [folder = std::move(folder)](const Mail& mail) {
         std::filesystem::create_directories(folder);
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-        constexpr std::string_view kSuffix = ".eml";
         std::string path = folder / (std::to_string(std::time(nullptr)) + "-XXXXXX");
-        path += kSuffix;
-        MailFile(mkstemps(path.data(), kSuffix.size())).write(mail);
+        path += kMailSuffix;
+        MailFile(mkstemps(path.data(), kMailSuffix.size())).write(mail);
+    };
+}
+
+MailRecall outbox_recall(std::filesystem::path folder) {
+    return [folder = std::move(folder)](const std::string& to) {
+        if (!std::filesystem::exists(folder)) return;
+        const std::string wanted = head({.to = to});
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != kMailSuffix) continue;
+            std::string first(wanted.size(), '\0');
+            std::ifstream(entry.path()).read(first.data(), std::ssize(first));
+            if (first == wanted) std::filesystem::remove(entry.path());
+        }
     };
 }
 

@@ -21,4 +21,10 @@ Mailer sendmail_mailer(std::string program);
 // Writes each mail to a file in `folder` that only the owner can read.
 Mailer outbox_mailer(std::filesystem::path folder);
 
+// Takes back the mails to an address that have not left yet. Throws when it cannot.
+using MailRecall = std::function<void(const std::string& to)>;
+
+// Deletes the mails of `outbox_mailer` in `folder` to the address.
+MailRecall outbox_recall(std::filesystem::path folder);
+
 }  // namespace tresk::service

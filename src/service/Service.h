@@ -20,10 +20,12 @@ struct ServiceOptions {
     PasswordCost password_cost = PasswordCost::Real;
     Clock now;
     Mailer send_mail;
+    MailRecall recall_mail;         // empty: a mail leaves at once
+    int sign_ups_per_address = 10;  // in an hour
 };
 
-// What answering a request may have to wait for.
-enum class Effort { Memory, Disk, Password };
+// What answering a request may have to wait for. A sign-up is a password that anybody may send.
+enum class Effort { Memory, Disk, Password, SignUp };
 
 struct Subjects;
 

@@ -32,4 +32,8 @@ void Sessions::close_others(int user_id, const std::string& kept_key) {
                   quick_hash(kept_key));
 }
 
+void Sessions::close_all(int user_id) {
+    database_.run("DELETE FROM sessions WHERE user_id = ?", user_id);
+}
+
 }  // namespace tresk::service

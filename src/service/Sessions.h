@@ -16,6 +16,7 @@ class Sessions {
     std::string open(int user_id);
     bool is_valid(int user_id, const std::string& key) const;
     void close_others(int user_id, const std::string& kept_key);
+    void close_all(int user_id);
 
   private:
     Database& database_;

@@ -5,11 +5,14 @@
 namespace tresk::service {
 namespace {
 
-// A slow mail program must not hold up everybody else.
-Mailer without_lock(Mailer send_mail, std::mutex& held) {
-    return [send_mail = std::move(send_mail), &held](const Mail& mail) {
+// A slow mail program or folder must not hold up everybody else.
+template <typename Argument>
+std::function<void(const Argument&)> without_lock(std::function<void(const Argument&)> slow,
+                                                  std::mutex& held) {
+    if (!slow) return slow;
+    return [slow = std::move(slow), &held](const Argument& argument) {
         const Unlocked meanwhile(held);
-        send_mail(mail);
+        slow(argument);
     };
 }
 
@@ -22,7 +25,8 @@ Subjects::Subjects(const ServiceOptions& options, Random& random)
       sessions(database, random),
       uploads(database, now),
       notices(database, now, options.site_url),
-      accounts(database, hasher, sessions, uploads, notices),
+      accounts(database, hasher, sessions, uploads, notices, now,
+               without_lock(options.recall_mail, mutex), options.sign_ups_per_address),
       logins(database, hasher, sessions, random, now, without_lock(options.send_mail, mutex)),
       players(database, now, [this](int user_id) { return games->game_of(user_id).has_value(); }),
       social(database, players, notices),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Limits.h"
+#include "core/TextRules.h"
 
 namespace tresk::service {
 namespace {
@@ -65,6 +66,10 @@ std::string clean_name(std::string_view typed) {
         if (fits_a_record(character.code) && ++length <= kLongestName) name += character.bytes;
     }
     return std::string(trimmed(name));
+}
+
+bool is_acceptable_name(std::string_view name) {
+    return !is_blank(name) && !has_invisible_character(name) && !is_robot_name(name);
 }
 
 std::string clean_address(std::string_view typed) {

@@ -9,6 +9,9 @@ namespace tresk::service {
 // The first 12 characters that can stand in a record, without blanks around them. May be empty.
 std::string clean_name(std::string_view typed);
 
+// Of a cleaned name: one that others can read, and that no robot has.
+bool is_acceptable_name(std::string_view name);
+
 // In lower case and without blanks around it; empty unless it is exactly one plain address.
 std::string clean_address(std::string_view typed);
 

@@ -111,6 +111,7 @@ TEST_F(LoginTest, BadInputIsRefusedInOrderAndNeverSent) {
         std::string name, email, password, again, header;
     } signups[] = {
         {"", "", "", "", "NAME BLANK"},
+        {" \u3000", "", "", "", "NAME BLANK"},
         {"Ann", "", "", "", "EMAIL BLANK"},
         {"Ann", "bad", "", "", "PASSWORD BLANK"},
         {"Ann", "bad", "abc", "", "CONFIRM PASSWORD"},
@@ -120,6 +121,9 @@ TEST_F(LoginTest, BadInputIsRefusedInOrderAndNeverSent) {
         {"A>n", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
         {"A|n", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
         {"A\nn", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"A\u200Bn", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"\u202Enna", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {" vizu ", "a@b.cd", "abcdef", "abcdef", "NAME TAKEN"},
         {"Ann", "<a@b.cd>", "abcdef", "abcdef", "INVALID EMAIL"},
         {"Ann", "a@b.cd", "abc>ef", "abc>ef", "INVALID PASSWORD"},
     };

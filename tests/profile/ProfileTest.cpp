@@ -51,11 +51,14 @@ TEST_F(ProfileTest, ChangesNameAndPasswordAndReturnsOnceToTheLastScene) {
 TEST_F(ProfileTest, TheFirstFaultOfTheFormStopsTheUpdate) {
     const std::array<std::string, 4> cases[] = {
         {"", "", "", "Please enter a display name..."},
+        {"   ", "secret", "secret", "Please enter a display name..."},
         {"Bea", "", "secret", "Please enter a new password..."},
         {"Bea", "secret", "", "Please enter password again to confirm..."},
         {"Bea", "short", "other", "Confirm password doesn't match..."},
         {"Bea", "shört", "shört", "Password must be at least 6 characters long..."},
         {"B|a", "secret", "secret", "A name can't"},
+        {"B\u00ADa", "secret", "secret", "A name can't contain invisible characters..."},
+        {"RADOZA", "secret", "secret", "That name belongs to one of our robots..."},
         {"Bea", "</password>", "</password>", "A password can't"},
     };
     for (const auto& [name, password, confirmation, message] : cases) {
@@ -89,12 +92,16 @@ TEST_F(ProfileTest, OfflineStoresOnlyASafeName) {
     for (const auto& [button, next] :
          {std::pair{"UpdateButton", scenes::kMenu}, {"AvatarObject", scenes::kAvatar}}) {
         account.set_player_name("Player");
-        for (const char* name : {"<b>", "a|b", "a\tb"}) {
+        for (const auto& [name, message] : {std::pair{"<b>", "A name can't"},
+                                            {"a|b", "A name can't"},
+                                            {"a\tb", "A name can't"},
+                                            {"\uFEFFa", "A name can't"},
+                                            {"  ", "Please enter a display name..."}}) {
             open(scenes::kProfile);
             EXPECT_EQ(app.text_of("PlayerName"), "");
             app.type("PlayerName", name);
             tap(button);
-            EXPECT_THAT(error(), HasSubstr("A name can't"));
+            EXPECT_THAT(error(), HasSubstr(message));
         }
         tap("OkButton");
         app.type("PlayerName", "Bea");

@@ -1,5 +1,6 @@
 // Loads the real tresk-service, over loopback, with the polls of 1,000 games.
 // The games stay at their first deal: this measures polling, not moves.
+// Then floods it with sign-ups while somebody else logs in.
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "core/Common.h"
 #include "load/Crowd.h"
 #include "load/EmptyServer.h"
+#include "load/SignUpFlood.h"
 #include "rig/ServiceProcess.h"
 #include "rig/ServiceRig.h"
 #include "rig/TemporaryFolder.h"
@@ -159,10 +161,14 @@ void measure_check_in_cost(int games) {
 }  // namespace
 }  // namespace tresk
 
-int main() try {
+// With "sign-ups", only the flood of sign-ups.
+int main(int argc, char** argv) try {
     tresk::service::raise_socket_limit();
-    tresk::measure_over_loopback();
-    for (const int games : {10, tresk::kGames}) tresk::measure_check_in_cost(games);
+    if (argc < 2 || std::string_view(argv[1]) != "sign-ups") {
+        tresk::measure_over_loopback();
+        for (const int games : {10, tresk::kGames}) tresk::measure_check_in_cost(games);
+    }
+    tresk::measure_sign_up_flood();
 } catch (const std::exception& error) {
     std::fprintf(stderr, "tresk-load: %s\n", error.what());
     return EXIT_FAILURE;

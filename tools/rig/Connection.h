@@ -11,7 +11,8 @@ namespace tresk {
 // A kept-alive HTTP connection to a port of this machine. Throws when it breaks.
 class Connection {
   public:
-    explicit Connection(int port);
+    // `from` is an address of loopback other than the usual one, as "127.0.0.2".
+    explicit Connection(int port, const char* from = nullptr);
     ~Connection();
 
     Connection(const Connection&) = delete;

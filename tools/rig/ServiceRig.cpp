@@ -11,7 +11,8 @@ ServiceRig::ServiceRig(service::Clock elapsed, std::uint64_t seed, std::filesyst
                .database = std::move(database),
                .password_cost = service::PasswordCost::Token,
                .now = [elapsed = std::move(elapsed)] { return kStart + elapsed(); },
-               .send_mail = [this](const service::Mail& mail) { mails.push_back(mail); }},
+               .send_mail = [this](const service::Mail& mail) { mails.push_back(mail); },
+               .sign_ups_per_address = kManySignUps},
               random) {}
 
 std::string ServiceRig::call(std::string_view endpoint, const std::string& fields) {

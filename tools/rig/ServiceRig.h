@@ -15,6 +15,8 @@ class ServiceRig {
   public:
     // Noon on 1 March 2027.
     static constexpr service::Time kStart = std::chrono::seconds(1'803'902'400);
+    // Every request comes from the same address, that of no network, and tools sign up thousands.
+    static constexpr int kManySignUps = 1'000'000;
 
     // `elapsed` counts from `kStart`. Without a file the database is in memory.
     explicit ServiceRig(service::Clock elapsed, std::uint64_t seed = 1,

@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/Scoring.h"
+#include "core/TextRules.h"
 #include "platform/Random.h"
 #include "service/game/Answers.h"
 
@@ -50,7 +51,8 @@ std::string Game::check_in(const GameRequest& request) {
 
 std::string Game::send_chat(const GameRequest& request) {
     const std::string line = Common::get_xml_data(request.text, "chat");
-    if (line.empty() || Common::text_length(line) > kLongestChat || !Common::is_safe_name(line)) {
+    const bool readable = is_utf8(line) && Common::is_safe_name(line);
+    if (line.empty() || Common::text_length(line) > kLongestChat || !readable) {
         return answers::status(answers::Status::Refused);
     }
     Client& speaker = clients_[request.seat];

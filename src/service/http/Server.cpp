@@ -15,6 +15,7 @@ constexpr unsigned kIdleSeconds = 60;
 constexpr std::size_t kMemoryPerConnection = 40 * 1024;  // a game dump's address takes 32 KB
 constexpr int kPasswordThreads = 2;                      // each hash takes 64 MB
 constexpr std::size_t kMostWaitingPasswords = 200;
+constexpr int kSignUpThreads = 1;  // a flood of them must leave the log-ins their own threads
 
 std::string peer_address(MHD_Connection* connection) {
     const sockaddr* peer =
@@ -61,7 +62,8 @@ Server::Server(Service& service, Listener& listener, std::optional<Tls> tls, Err
       tls_(std::move(tls)),
       log_(std::move(log)),
       disk_workers_(1, kMostConnections),
-      password_workers_(kPasswordThreads, kMostWaitingPasswords) {
+      password_workers_(kPasswordThreads, kMostWaitingPasswords),
+      sign_up_workers_(kSignUpThreads, kMostWaitingPasswords) {
     unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
     std::vector<MHD_OptionItem> options{
         {MHD_OPTION_LISTEN_SOCKET, listener.release(), nullptr},
@@ -88,6 +90,7 @@ Server::Server(Service& service, Listener& listener, std::optional<Tls> tls, Err
 Server::~Server() {
     // The daemon cannot stop while a connection sleeps.
     password_workers_.stop();
+    sign_up_workers_.stop();
     disk_workers_.stop();
     MHD_stop_daemon(daemon_);
 }
@@ -102,7 +105,9 @@ bool Server::start_answer(MHD_Connection* connection, Exchange& exchange) {
     const auto busy = [] {
         return Answer{.status = MHD_HTTP_SERVICE_UNAVAILABLE, .body = "Busy\n"};
     };
-    Workers& workers = effort == Effort::Password ? password_workers_ : disk_workers_;
+    Workers& workers = effort == Effort::Password ? password_workers_
+                       : effort == Effort::SignUp ? sign_up_workers_
+                                                  : disk_workers_;
     const bool accepted = workers.offer([=] { MHD_suspend_connection(connection); },
                                         [=, this, &exchange](bool cancelled) {
                                             exchange.answer =

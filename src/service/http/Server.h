@@ -45,6 +45,7 @@ class Server {
     ErrorLog log_;
     Workers disk_workers_;
     Workers password_workers_;
+    Workers sign_up_workers_;
     MHD_Daemon* daemon_ = nullptr;
     std::jthread ticker_;
 };

@@ -54,13 +54,16 @@ void serve(const CommandLine& line) {
     const std::string url = own_url(line, listener.port());
     std::filesystem::create_directories(line.data);
     SecureRandom random;
-    Service service({.salt = load_settings(std::getenv).salt,
-                     .site_url = line.site_url.empty() ? url : line.site_url,
-                     .database = line.data / "tresk.db",
-                     .now = system_clock(),
-                     .send_mail = line.sendmail.empty() ? outbox_mailer(line.data / "outbox")
-                                                        : sendmail_mailer(line.sendmail)},
-                    random);
+    const std::filesystem::path outbox = line.data / "outbox";
+    const bool mails_wait = line.sendmail.empty();
+    Service service(
+        {.salt = load_settings(std::getenv).salt,
+         .site_url = line.site_url.empty() ? url : line.site_url,
+         .database = line.data / "tresk.db",
+         .now = system_clock(),
+         .send_mail = mails_wait ? outbox_mailer(outbox) : sendmail_mailer(line.sendmail),
+         .recall_mail = mails_wait ? outbox_recall(outbox) : MailRecall()},
+        random);
     const Server server(service, listener, tls, complain);
     std::cout << "Listening on " << url << std::endl;
 

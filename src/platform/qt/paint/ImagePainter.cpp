@@ -67,8 +67,7 @@ void draw_stretched(QPainter& painter, const QPixmap& pixmap, const QRect& box, 
 
 Quality ImagePainter::paint(QPainter& painter, const Image& image, const QRect& box,
                             Quality wanted) {
-    Key key{image, box.size()};
-    key.image.outline = {};
+    const Key key = key_of(image, box.size());
     if (const QPixmap* exact = pixmaps_.object(key)) {
         painter.drawPixmap(box.topLeft(), *exact);
         return Quality::Exact;
@@ -81,6 +80,18 @@ Quality ImagePainter::paint(QPainter& painter, const Image& image, const QRect& 
     keep(key, pixmap);
     painter.drawPixmap(box.topLeft(), pixmap);
     return Quality::Exact;
+}
+
+bool ImagePainter::hides(const Image& image, QSize size) {
+    const QPixmap* exact = pixmaps_.object(key_of(image, size));
+    return exact && !exact->hasAlphaChannel();
+}
+
+// The outline is painted apart.
+ImagePainter::Key ImagePainter::key_of(const Image& image, QSize size) {
+    Key key{image, size};
+    key.image.outline = {};
+    return key;
 }
 
 const QPixmap* ImagePainter::similar_to(const Key& key) {

@@ -25,6 +25,8 @@ class ImagePainter {
 
     // `box` is in the screen's own pixels. Returns the quality that was reached.
     Quality paint(QPainter& painter, const Image& image, const QRect& box, Quality wanted);
+    // Whether painting the picture at this size would hide all that lies behind it.
+    bool hides(const Image& image, QSize size);
 
   private:
     struct Key {
@@ -39,6 +41,7 @@ class ImagePainter {
         }
     };
 
+    static Key key_of(const Image& image, QSize size);
     const QPixmap* similar_to(const Key& key);
     QPixmap render(const Key& key) const;
     void keep(const Key& key, const QPixmap& pixmap);

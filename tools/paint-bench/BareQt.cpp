@@ -12,16 +12,8 @@
 namespace tresk {
 namespace {
 
-constexpr int kShadowMargin = 2;
-
-QImage transparent(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 QPixmap picture_of(const Image& image, QSize size, const ArtSource& art) {
-    QImage pixels = transparent(size);
+    QImage pixels = transparent_image(size);
     QPainter painter(&pixels);
     ImagePainter(art).paint(painter, image, pixels.rect(), Quality::Exact);
     painter.end();
@@ -30,13 +22,12 @@ QPixmap picture_of(const Image& image, QSize size, const ArtSource& art) {
 
 // With its shadow; `box` is where the shape itself goes.
 QPixmap picture_of(const Shape& shape, const QRect& box, float scale, QRect& area) {
-    const int margin = static_cast<int>(std::ceil(shape.shadow * scale)) + kShadowMargin;
-    area = box.adjusted(-margin, -margin, margin, margin);
-    QImage pixels = transparent(area.size());
+    const int reach = qRound(shape.shadow * scale);
+    area = box.adjusted(-reach, -reach, reach, reach);
+    QImage pixels = transparent_image(area.size());
     QPainter painter(&pixels);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-area.topLeft());
-    ShapePainter().paint(painter, shape, box, scale);
+    ShapePainter().paint(painter, shape, box, scale, Quality::Exact);
     painter.end();
     return QPixmap::fromImage(pixels);
 }

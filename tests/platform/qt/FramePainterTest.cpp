@@ -140,5 +140,18 @@ TEST_F(FramePainterTest, AGrowingPictureIsDraftedAndRenderedOnlyWhenRefined) {
     EXPECT_EQ(renderings, 2);
 }
 
+TEST_F(FramePainterTest, AGrowingShapeIsDraftedAndPaintedFromItsPixmapWhenStill) {
+    std::vector items{item({20, 20, 100, 60}, Shape{.fill = kWhite, .radius = 12, .shadow = 8})};
+    QImage screen = picture(items);
+    for (int step = 0; step < 3; ++step) {
+        items[0].rect.width += 3;
+        EXPECT_FALSE(repaint(screen, items, screen.rect(), Quality::Draft).isEmpty());
+    }
+    EXPECT_TRUE(repaint(screen, items, screen.rect(), Quality::Exact).isEmpty());
+    items[0].rect.x += 7;
+    EXPECT_TRUE(repaint(screen, items, screen.rect(), Quality::Draft).isEmpty());
+    EXPECT_TRUE(screen == FramePainter(nullptr).picture_of(items, kWindow));
+}
+
 }  // namespace
 }  // namespace tresk

@@ -110,21 +110,21 @@ Quality FramePainter::paint_item(QPainter& painter, const DrawItem& item, double
     const QRectF rect = to_qt(item.rect, ratio);
     const double scale = item.scale * ratio;
     if (const auto* shape = std::get_if<Shape>(&item.what)) {
-        shapes_.paint(painter, *shape, with_edges_on_pixels(rect), scale);
-    } else if (const auto* text = std::get_if<Text>(&item.what)) {
-        texts_.paint(painter, *text, with_size_in_pixels(rect), scale);
-    } else {
-        const auto& image = std::get<Image>(item.what);
-        const QRect box = with_size_in_pixels(rect);
-        const Quality reached = images_.paint(painter, image, box, quality);
-        if (image.outline.visible()) paint_outline(painter, image, box, scale);
-        return reached;
+        return shapes_.paint(painter, *shape, with_edges_on_pixels(rect), scale, quality);
     }
-    return Quality::Exact;
+    if (const auto* text = std::get_if<Text>(&item.what)) {
+        texts_.paint(painter, *text, with_size_in_pixels(rect), scale);
+        return Quality::Exact;
+    }
+    const auto& image = std::get<Image>(item.what);
+    const QRect box = with_size_in_pixels(rect);
+    const Quality reached = images_.paint(painter, image, box, quality);
+    if (!image.outline.visible()) return reached;
+    return std::min(reached, paint_outline(painter, image, box, scale, quality));
 }
 
-void FramePainter::paint_outline(QPainter& painter, const Image& image, const QRect& box,
-                                 double scale) {
+Quality FramePainter::paint_outline(QPainter& painter, const Image& image, const QRect& box,
+                                    double scale, Quality quality) {
     const int margin = qRound(kOutlineWidth * scale);
     const double corner = box.width() * (image.round ? 1 : kCardCorner);
     // A pixel wider than the margin, so that no background shows between frame and picture.
@@ -132,7 +132,8 @@ void FramePainter::paint_outline(QPainter& painter, const Image& image, const QR
                       .border = image.outline,
                       .border_width = static_cast<float>(margin + 1)};
     painter.setRenderHint(QPainter::Antialiasing);
-    shapes_.paint(painter, frame, box.adjusted(-margin, -margin, margin, margin), 1);
+    return shapes_.paint(painter, frame, box.adjusted(-margin, -margin, margin, margin), 1,
+                         quality);
 }
 
 // What both frames hold, in the same order, needs no painting.

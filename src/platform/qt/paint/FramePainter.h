@@ -27,7 +27,8 @@ class FramePainter {
                     double ratio);
     QRect hidden(std::span<const DrawItem> items, const QRect& bounds, double ratio);
     Quality paint_item(QPainter& painter, const DrawItem& item, double ratio, Quality quality);
-    void paint_outline(QPainter& painter, const Image& image, const QRect& box, double scale);
+    Quality paint_outline(QPainter& painter, const Image& image, const QRect& box, double scale,
+                          Quality quality);
 
     ShapePainter shapes_;
     ImagePainter images_;

@@ -61,8 +61,8 @@ double seconds_of(const Work& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The time is our painter's. Bare Qt paints the same frame into the same image in turn with it, so
-// that both meet the same load of a shared machine.
+// The time is our painter's, and the CPU time both painters'. Bare Qt paints the same frame into
+// the same image in turn with ours, so that both meet the same load of a shared machine.
 void full_frame(benchmark::State& state) {
     Screen screen;
     const BareQt bare(screen.items, art_svg);

@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
+#include <chrono>
 
 #include "art/Art.h"
+#include "paint-bench/BareQt.h"
 #include "platform/qt/paint/Convert.h"
 #include "platform/qt/paint/FramePainter.h"
 #include "ui/Portrait.h"
@@ -52,9 +54,29 @@ struct Screen {
     QImage pixels = painter.picture_of(items, kWindow);
 };
 
+template <typename Work>
+double seconds_of(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The time is our painter's, and the CPU time both painters'. Bare Qt paints the same frame into
+// the same image in turn with ours, so that both meet the same load of a shared machine.
 void full_frame(benchmark::State& state) {
     Screen screen;
-    while (state.KeepRunning()) screen.repaint(screen.pixels.rect());
+    const BareQt bare(screen.items, art_svg);
+    double ours = 0;
+    double bare_qt = 0;
+    for (auto _ : state) {
+        const double frame = seconds_of([&] { screen.repaint(screen.pixels.rect()); });
+        state.SetIterationTime(frame);
+        ours += frame;
+        bare_qt += seconds_of([&] { bare.paint(screen.pixels); });
+    }
+    const auto per_frame = benchmark::Counter::kAvgIterations;
+    state.counters["bare_qt_ms"] = benchmark::Counter(bare_qt * 1000, per_frame);
+    state.counters["ratio"] = ours / bare_qt;
 }
 
 void full_frame_with_nothing_cached(benchmark::State& state) {
@@ -74,7 +96,7 @@ void shrinking_card_in_flight(benchmark::State& state) {
     }
 }
 
-BENCHMARK(full_frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(full_frame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(full_frame_with_nothing_cached)->Unit(benchmark::kMillisecond);
 BENCHMARK(shrinking_card_in_flight)->Unit(benchmark::kMillisecond);
 

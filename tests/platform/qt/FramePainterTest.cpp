@@ -74,6 +74,24 @@ TEST_F(FramePainterTest, RepaintingTheChangedRegionGivesTheWholeNewPicture) {
     }
 }
 
+// An opaque backdrop spares the blank behind it; the rest of the window must still be cleared.
+TEST_F(FramePainterTest, ACardMovingOverABackdropLeavesNoTrail) {
+    const Image backdrops[] = {{{"art"}, Image::Fit::Cover}, {{"art"}}};
+    for (const Image& backdrop : backdrops) {
+        for (const double ratio : {1.0, 1.25}) {
+            std::vector items{item({0, 0, 250, 240}, backdrop),
+                              item({100, 10, 40, 40}, Image{.picture = {"art"}, .round = true})};
+            QImage screen = picture(items, ratio);
+            for (const float x : {60.0f, 20.0f, 215.0f, 160.0f}) {
+                const auto before = items;
+                items[1].rect.x = x;
+                repaint(screen, items, changed_region(before, items), Quality::Draft);
+                ASSERT_TRUE(screen == picture(items, ratio)) << "ratio " << ratio << ", x " << x;
+            }
+        }
+    }
+}
+
 TEST_F(FramePainterTest, TextShrinksOrWrapsToStayInItsBox) {
     const Text texts[] = {
         {.text = "A LINE THAT IS MUCH TOO LONG"},
@@ -120,6 +138,19 @@ TEST_F(FramePainterTest, AGrowingPictureIsDraftedAndRenderedOnlyWhenRefined) {
     items[0].rect.x += 0.6f;
     EXPECT_TRUE(repaint(screen, items, screen.rect(), Quality::Draft).isEmpty());
     EXPECT_EQ(renderings, 2);
+}
+
+TEST_F(FramePainterTest, AGrowingShapeIsDraftedAndPaintedFromItsPixmapWhenStill) {
+    std::vector items{item({20, 20, 100, 60}, Shape{.fill = kWhite, .radius = 12, .shadow = 8})};
+    QImage screen = picture(items);
+    for (int step = 0; step < 3; ++step) {
+        items[0].rect.width += 3;
+        EXPECT_FALSE(repaint(screen, items, screen.rect(), Quality::Draft).isEmpty());
+    }
+    EXPECT_TRUE(repaint(screen, items, screen.rect(), Quality::Exact).isEmpty());
+    items[0].rect.x += 7;
+    EXPECT_TRUE(repaint(screen, items, screen.rect(), Quality::Draft).isEmpty());
+    EXPECT_TRUE(screen == FramePainter(nullptr).picture_of(items, kWindow));
 }
 
 }  // namespace

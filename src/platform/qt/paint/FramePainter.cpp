@@ -1,6 +1,7 @@
 #include "platform/qt/paint/FramePainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/paint/Convert.h"
 
@@ -39,12 +40,25 @@ QRect with_size_in_pixels(const QRectF& rect) {
     return {rect.topLeft().toPoint(), rect.size().toSize().expandedTo({1, 1})};
 }
 
+QRect in_screen_pixels(const QRectF& area, double ratio) {
+    return with_edges_on_pixels({area.topLeft() * ratio, area.size() * ratio});
+}
+
+// The window's pixels that lie wholly inside these pixels of the screen.
+QRect window_pixels_inside(const QRect& pixels, double ratio) {
+    const QPoint from(static_cast<int>(std::ceil(pixels.left() / ratio)),
+                      static_cast<int>(std::ceil(pixels.top() / ratio)));
+    const QPoint to(static_cast<int>(std::floor((pixels.right() + 1) / ratio)),
+                    static_cast<int>(std::floor((pixels.bottom() + 1) / ratio)));
+    return {from, to - QPoint(1, 1)};
+}
+
 }  // namespace
 
 QRegion FramePainter::paint(QPainter& painter, std::span<const DrawItem> items,
                             const QRegion& region, Quality quality) {
     const double ratio = painter.device()->devicePixelRatio();
-    painter.fillRect(region.boundingRect().adjusted(-1, -1, 1, 1), to_qt(kBlankWindow));
+    fill_blank(painter, items, region.boundingRect(), ratio);
     QRegion drafted;
     for (const DrawItem& item : items) {
         const QRectF area = extent(item);
@@ -52,8 +66,7 @@ QRegion FramePainter::paint(QPainter& painter, std::span<const DrawItem> items,
         if (!region.intersects(area.toAlignedRect().adjusted(-1, -1, 1, 1))) continue;
         painter.save();
         painter.scale(1 / ratio, 1 / ratio);
-        painter.setClipRect(with_edges_on_pixels({area.topLeft() * ratio, area.size() * ratio}),
-                            Qt::IntersectClip);
+        painter.setClipRect(in_screen_pixels(area, ratio), Qt::IntersectClip);
         painter.setRenderHint(QPainter::Antialiasing, !std::holds_alternative<Image>(item.what));
         painter.setOpacity(item.opacity);
         if (paint_item(painter, item, ratio, quality) == Quality::Draft) {
@@ -62,6 +75,26 @@ QRegion FramePainter::paint(QPainter& painter, std::span<const DrawItem> items,
         painter.restore();
     }
     return drafted;
+}
+
+// Only where no picture will hide it.
+void FramePainter::fill_blank(QPainter& painter, std::span<const DrawItem> items,
+                              const QRect& bounds, double ratio) {
+    const QRegion blank = QRegion(bounds.adjusted(-1, -1, 1, 1)) - hidden(items, bounds, ratio);
+    for (const QRect& rect : blank) painter.fillRect(rect, to_qt(kBlankWindow));
+}
+
+// What an opaque picture that covers the bounds hides, as a backdrop does.
+QRect FramePainter::hidden(std::span<const DrawItem> items, const QRect& bounds, double ratio) {
+    for (const DrawItem& item : items) {
+        const auto* image = std::get_if<Image>(&item.what);
+        if (!image || item.opacity < 1 || !to_qt(item.rect).contains(bounds)) continue;
+        const QRect box = with_size_in_pixels(to_qt(item.rect, ratio));
+        if (images_.hides(*image, box.size())) {
+            return window_pixels_inside(box & in_screen_pixels(extent(item), ratio), ratio);
+        }
+    }
+    return {};
 }
 
 QImage FramePainter::picture_of(std::span<const DrawItem> items, QSize size, double pixel_ratio) {
@@ -77,21 +110,21 @@ Quality FramePainter::paint_item(QPainter& painter, const DrawItem& item, double
     const QRectF rect = to_qt(item.rect, ratio);
     const double scale = item.scale * ratio;
     if (const auto* shape = std::get_if<Shape>(&item.what)) {
-        shapes_.paint(painter, *shape, with_edges_on_pixels(rect), scale);
-    } else if (const auto* text = std::get_if<Text>(&item.what)) {
-        texts_.paint(painter, *text, with_size_in_pixels(rect), scale);
-    } else {
-        const auto& image = std::get<Image>(item.what);
-        const QRect box = with_size_in_pixels(rect);
-        const Quality reached = images_.paint(painter, image, box, quality);
-        if (image.outline.visible()) paint_outline(painter, image, box, scale);
-        return reached;
+        return shapes_.paint(painter, *shape, with_edges_on_pixels(rect), scale, quality);
     }
-    return Quality::Exact;
+    if (const auto* text = std::get_if<Text>(&item.what)) {
+        texts_.paint(painter, *text, with_size_in_pixels(rect), scale);
+        return Quality::Exact;
+    }
+    const auto& image = std::get<Image>(item.what);
+    const QRect box = with_size_in_pixels(rect);
+    const Quality reached = images_.paint(painter, image, box, quality);
+    if (!image.outline.visible()) return reached;
+    return std::min(reached, paint_outline(painter, image, box, scale, quality));
 }
 
-void FramePainter::paint_outline(QPainter& painter, const Image& image, const QRect& box,
-                                 double scale) {
+Quality FramePainter::paint_outline(QPainter& painter, const Image& image, const QRect& box,
+                                    double scale, Quality quality) {
     const int margin = qRound(kOutlineWidth * scale);
     const double corner = box.width() * (image.round ? 1 : kCardCorner);
     // A pixel wider than the margin, so that no background shows between frame and picture.
@@ -99,7 +132,8 @@ void FramePainter::paint_outline(QPainter& painter, const Image& image, const QR
                       .border = image.outline,
                       .border_width = static_cast<float>(margin + 1)};
     painter.setRenderHint(QPainter::Antialiasing);
-    shapes_.paint(painter, frame, box.adjusted(-margin, -margin, margin, margin), 1);
+    return shapes_.paint(painter, frame, box.adjusted(-margin, -margin, margin, margin), 1,
+                         quality);
 }
 
 // What both frames hold, in the same order, needs no painting.

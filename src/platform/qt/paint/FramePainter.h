@@ -23,8 +23,12 @@ class FramePainter {
     QImage picture_of(std::span<const DrawItem> items, QSize size, double pixel_ratio = 1);
 
   private:
+    void fill_blank(QPainter& painter, std::span<const DrawItem> items, const QRect& bounds,
+                    double ratio);
+    QRect hidden(std::span<const DrawItem> items, const QRect& bounds, double ratio);
     Quality paint_item(QPainter& painter, const DrawItem& item, double ratio, Quality quality);
-    void paint_outline(QPainter& painter, const Image& image, const QRect& box, double scale);
+    Quality paint_outline(QPainter& painter, const Image& image, const QRect& box, double scale,
+                          Quality quality);
 
     ShapePainter shapes_;
     ImagePainter images_;

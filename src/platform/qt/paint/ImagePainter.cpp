@@ -9,9 +9,6 @@
 namespace tresk {
 namespace {
 
-// The cache holds this much, and on top of it room for twice its largest picture: a background,
-// and the cards in front of it, grow with the window.
-constexpr qsizetype kCacheBytes = 10 << 20;
 constexpr double kMostStretch = 2;
 
 QRectF fitted(QSizeF picture, const QRectF& box, Image::Fit fit) {
@@ -38,15 +35,9 @@ void draw_photo(QPainter& painter, const Texture& photo, const QRectF& box, Imag
                                                       Qt::SmoothTransformation));
 }
 
-QImage blank(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 // A clip path would leave a jagged edge.
 QImage masked_round(const QImage& picture) {
-    QImage disc = blank(picture.size());
+    QImage disc = transparent_image(picture.size());
     QPainter painter(&disc);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -67,9 +58,8 @@ void draw_stretched(QPainter& painter, const QPixmap& pixmap, const QRect& box, 
 
 Quality ImagePainter::paint(QPainter& painter, const Image& image, const QRect& box,
                             Quality wanted) {
-    Key key{image, box.size()};
-    key.image.outline = {};
-    if (const QPixmap* exact = pixmaps_.object(key)) {
+    const Key key = key_of(image, box.size());
+    if (const QPixmap* exact = pixmaps_.find(key)) {
         painter.drawPixmap(box.topLeft(), *exact);
         return Quality::Exact;
     }
@@ -78,9 +68,21 @@ Quality ImagePainter::paint(QPainter& painter, const Image& image, const QRect& 
         return Quality::Draft;
     }
     const QPixmap pixmap = render(key);
-    keep(key, pixmap);
+    pixmaps_.keep(key, pixmap);
     painter.drawPixmap(box.topLeft(), pixmap);
     return Quality::Exact;
+}
+
+bool ImagePainter::hides(const Image& image, QSize size) {
+    const QPixmap* exact = pixmaps_.find(key_of(image, size));
+    return exact && !exact->hasAlphaChannel();
+}
+
+// The outline is painted apart.
+ImagePainter::Key ImagePainter::key_of(const Image& image, QSize size) {
+    Key key{image, size};
+    key.image.outline = {};
+    return key;
 }
 
 const QPixmap* ImagePainter::similar_to(const Key& key) {
@@ -92,14 +94,14 @@ const QPixmap* ImagePainter::similar_to(const Key& key) {
         const double stretch = std::max(ratio, 1 / ratio);
         if (stretch >= least_stretch) continue;
         least_stretch = stretch;
-        best = pixmaps_.object(other);
+        best = pixmaps_.find(other);
     }
     return best;
 }
 
 QPixmap ImagePainter::render(const Key& key) const {
     const Image& image = key.image;
-    QImage pixels = blank(key.size);
+    QImage pixels = transparent_image(key.size);
     QPainter painter(&pixels);
     if (image.picture.photo) {
         draw_photo(painter, *image.picture.photo, pixels.rect(), image.fit);
@@ -112,12 +114,6 @@ QPixmap ImagePainter::render(const Key& key) const {
     }
     painter.end();
     return QPixmap::fromImage(image.round ? masked_round(pixels) : std::move(pixels));
-}
-
-void ImagePainter::keep(const Key& key, const QPixmap& pixmap) {
-    const qsizetype bytes = qsizetype{4} * pixmap.width() * pixmap.height();
-    pixmaps_.setMaxCost(std::max(pixmaps_.maxCost(), kCacheBytes + 2 * bytes));
-    pixmaps_.insert(key, new QPixmap(pixmap), bytes);
 }
 
 }  // namespace tresk

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCache>
 #include <QPainter>
 #include <QPixmap>
 #include <functional>
@@ -8,15 +7,13 @@
 #include <string_view>
 
 #include "platform/Widgets.h"
+#include "platform/qt/paint/PixmapCache.h"
+#include "platform/qt/paint/Quality.h"
 
 namespace tresk {
 
 // The SVG document of a piece of art; empty for an unknown name.
 using ArtSource = std::function<std::string(std::string_view name)>;
-
-// Draft stretches a picture that is at hand in a similar size, rather than render it anew for
-// every step of a card's flight or of a window's resizing.
-enum class Quality { Draft, Exact };
 
 // Paints pictures from pixmaps of exactly their size, which is several times quicker than scaling.
 class ImagePainter {
@@ -25,6 +22,8 @@ class ImagePainter {
 
     // `box` is in the screen's own pixels. Returns the quality that was reached.
     Quality paint(QPainter& painter, const Image& image, const QRect& box, Quality wanted);
+    // Whether painting the picture at this size would hide all that lies behind it.
+    bool hides(const Image& image, QSize size);
 
   private:
     struct Key {
@@ -39,12 +38,13 @@ class ImagePainter {
         }
     };
 
+    static Key key_of(const Image& image, QSize size);
     const QPixmap* similar_to(const Key& key);
     QPixmap render(const Key& key) const;
-    void keep(const Key& key, const QPixmap& pixmap);
 
     ArtSource art_;
-    QCache<Key, QPixmap> pixmaps_{0};
+    static constexpr qsizetype kCacheBytes = 10 << 20;
+    PixmapCache<Key> pixmaps_{kCacheBytes};
 };
 
 }  // namespace tresk

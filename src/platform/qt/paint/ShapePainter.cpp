@@ -44,11 +44,40 @@ void draw_inset(QPainter& painter, const QRectF& box, double radius, double inse
     painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), inner_radius, inner_radius);
 }
 
+int shadow_reach(const Shape& shape, double scale) {
+    return std::max(qRound(shape.shadow * scale), 0);
+}
+
 }  // namespace
 
-void ShapePainter::paint(QPainter& painter, const Shape& shape, const QRect& box, double scale) {
+Quality ShapePainter::paint(QPainter& painter, const Shape& shape, const QRect& box, double scale,
+                            Quality wanted) {
+    const Look look{shape, box.size(), scale};
+    const QPixmap* cached = pixmaps_.find(look);
+    if (!cached && wanted == Quality::Draft) {
+        draw(painter, shape, box, scale);
+        return Quality::Draft;
+    }
+    const QPixmap pixmap = cached ? *cached : render(look);
+    if (!cached) pixmaps_.keep(look, pixmap);
+    const int reach = shadow_reach(shape, scale);
+    painter.drawPixmap(box.topLeft() - QPoint(reach, reach), pixmap);
+    return Quality::Exact;
+}
+
+QPixmap ShapePainter::render(const Look& look) {
+    const int reach = shadow_reach(look.shape, look.scale);
+    QImage pixels = transparent_image(look.size + QSize(2, 2) * reach);
+    QPainter painter(&pixels);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, look.shape, {QPoint(reach, reach), look.size}, look.scale);
+    painter.end();
+    return QPixmap::fromImage(std::move(pixels));
+}
+
+void ShapePainter::draw(QPainter& painter, const Shape& shape, const QRect& box, double scale) {
     const double radius = std::min(shape.radius * scale, std::min(box.width(), box.height()) / 2.0);
-    if (const int reach = qRound(shape.shadow * scale); reach > 0) {
+    if (const int reach = shadow_reach(shape, scale); reach > 0) {
         paint_shadow(painter, box, static_cast<int>(radius), reach);
     }
     const bool bordered = shape.border.visible() && shape.border_width > 0;

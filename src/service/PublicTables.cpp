@@ -83,7 +83,7 @@ std::string PublicTables::waiting_check_in(const Call& call) {
                tagged("pos", rooms_.position(waiter->game_id, call.user_id));
     }
     std::string records;
-    for (const int user_id : waiting_at(*waiter->table)) {
+    for (const int user_id : room_of(*waiter)) {
         add_record(records, player_record(players_.find(user_id).value()) + tagged("p", 0));
     }
     return status_field(Status::Ok, "e") + tagged("s", kStillWaiting) + tagged("ps", records);
@@ -120,22 +120,37 @@ bool PublicTables::get_along(int one, int other) const {
     return one != other && !social_.has_blocked(one, other) && !social_.has_blocked(other, one);
 }
 
-std::vector<int> PublicTables::largest_party(const Waiter& waiter) const {
-    std::vector<int> company;
-    for (const int other : waiting_at(*waiter.table)) {
-        if (!get_along(waiter.user_id, other)) continue;
-        for (const int earlier : company) {
-            if (get_along(earlier, other)) return {waiter.user_id, earlier, other};
+// Each takes the first room in which everybody gets along with them, in the order of arrival: so
+// nobody sees a person whom they cannot play with, a newcomer moves nobody, and each waits no
+// longer than if there were no blocks.
+std::vector<std::vector<int>> PublicTables::rooms_at(const PublicTable& table) const {
+    std::vector<std::vector<int>> rooms;
+    for (const int user_id : waiting_at(table)) {
+        const auto fits = [&](const std::vector<int>& room) {
+            return room.size() < kSeatCount &&
+                   std::ranges::all_of(room, [&](int other) { return get_along(user_id, other); });
+        };
+        const auto room = std::ranges::find_if(rooms, fits);
+        if (room == rooms.end()) {
+            rooms.push_back({user_id});
+        } else {
+            room->push_back(user_id);
         }
-        company.push_back(other);
     }
-    if (company.empty()) return {waiter.user_id};
-    return {waiter.user_id, company.front()};
+    return rooms;
+}
+
+std::vector<int> PublicTables::room_of(const Waiter& waiter) const {
+    for (const std::vector<int>& room : rooms_at(*waiter.table)) {
+        if (std::ranges::count(room, waiter.user_id)) return room;
+    }
+    return {waiter.user_id};
 }
 
 void PublicTables::try_to_form_game(const Waiter& waiter) {
+    std::vector<int> party = room_of(waiter);
     // The user who is asking becomes the host: the only one who is surely still there.
-    const std::vector<int> party = largest_party(waiter);
+    std::ranges::stable_partition(party, [&](int user_id) { return user_id == waiter.user_id; });
     if (party.size() < kSeatCount && now_() - waiter.since < kWaitForPeople) return;
     const int game_id = rooms_.open_public(waiter.table->rules, party);
     for (Waiter& member : queue_) {

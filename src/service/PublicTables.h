@@ -40,8 +40,10 @@ class PublicTables {
     // Those who still poll and have no game yet, longest waiting first.
     std::vector<int> waiting_at(const PublicTable& table) const;
     bool get_along(int one, int other) const;
-    // The user, and up to two others whom everybody in the party gets along with.
-    std::vector<int> largest_party(const Waiter& waiter) const;
+    // The waiting users of a table in rooms of up to three who all get along.
+    std::vector<std::vector<int>> rooms_at(const PublicTable& table) const;
+    // In the order of arrival.
+    std::vector<int> room_of(const Waiter& waiter) const;
     void try_to_form_game(const Waiter& waiter);
 
     const Players& players_;

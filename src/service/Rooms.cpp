@@ -14,8 +14,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Time kFriendSeatKept = 2min;  // long enough for a visit to the profile
-constexpr Time kPublicSeatKept = 10s;   // well before the app gives the game up, after 25
+// The room checks in every second, so this is many lost polls; a closed app must not hold a seat
+// for long. Who comes back from the profile joins the code again.
+constexpr Time kFriendSeatKept = 20s;
+constexpr Time kPublicSeatKept = 10s;  // well before the app gives the game up, after 25
 constexpr Time kIdleRoomKept = 10min;
 
 std::optional<HouseRules> read_rules(const Call& call) {

@@ -128,6 +128,19 @@ TEST_F(FriendsGameTest, APlayersFiguresCloseByThemselvesOrByTheBackKey) {
     EXPECT_EQ(ann.scene_name(), scenes::kMenu);
 }
 
+TEST_F(FriendsGameTest, AFriendWhoClosesTheAppSoonLosesTheSeat) {
+    join_game(world, bob, open_game(world, ann));
+    add_robot(world, ann, "Opponent2");
+    world.run_for(2);
+    ASSERT_TRUE(ann.find("PlayButton"));
+    bob.kill();
+    world.run_for(19);
+    EXPECT_TRUE(ann.find("PlayButton"));
+    world.run_for(3);
+    EXPECT_FALSE(ann.find("PlayButton"));
+    EXPECT_EQ(ann.text_of("FooterText"), "Waiting for players...");
+}
+
 TEST_F(FriendsGameTest, TheHostReturnsFromTheProfileToTheSameGame) {
     const std::string code = open_game(world, ann);
     ann.tap("MenuButton");

@@ -82,10 +82,15 @@ TEST_F(PublicTableTest, AnotherWaitingPlayerCanBeBefriendedAndBlockedOnce) {
         EXPECT_FALSE(ann.find(button)->button->interactable);
     }
 
+    ann.back();
+    world.run_for(3);
+    EXPECT_EQ(ann.text_of("WaitingText"), "1 players waiting...") << "not with Bob any more";
+    service.call("send_remove_block.php",
+                 ann.user.credentials() + Common::tagged("block_id", bob.user.id));
     ann.launch(scenes::kTableWaitingRoom);
     world.run_for(3);
     ann.tap("Bob");
-    EXPECT_FALSE(ann.find("BlockButton")->button->interactable) << "the service's list is read";
+    EXPECT_FALSE(ann.find("FriendButton")->button->interactable) << "the service's list is read";
     ann.back();
     ann.back();
     EXPECT_EQ(ann.scene_name(), scenes::kSelectTable);

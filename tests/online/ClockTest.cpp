@@ -71,5 +71,24 @@ TEST(Clock, PlaysAWholeHandForAUserWhoNeverMoves) {
     expect_good_end(party);
 }
 
+TEST(Clock, TheOthersWaitForTrumpAsForAnyOtherMove) {
+    for (const int bidder : {0, 2}) {
+        SCOPED_TRACE(bidder);
+        Party party(kThree);
+        party.sit_down(kOneHand);
+        Guest& slow = party[bidder];
+        ASSERT_TRUE(party.give_widow_to(slow));
+        ASSERT_TRUE(party.play_to(slow, Prompt::Trump));
+        slow.plays = false;
+        party.play_until([] { return false; }, 100);
+        EXPECT_EQ(slow.prompt(), Prompt::Trump);
+        slow.plays = true;
+        expect_good_end(party);
+        for (const int seat : kSeats) {
+            EXPECT_EQ(served_game(party).seating().kind(seat), service::Seating::Kind::Person);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tresk

@@ -10,7 +10,10 @@ class PublicTablesTest : public ServiceTest {
                       kVersionField + tagged("tb_id", table) + user.credentials());
     }
     std::string poll(const TestUser& user) {
-        return call("waiting_check_in.php", "<t>3</t>" + user.u());
+        return call("waiting_check_in.php", "<t>3</t>" + user.u() + tagged("sk", user.key));
+    }
+    std::vector<int> room_of(const TestUser& user) {
+        return column(get_xml_data(poll(user), "ps"), "u");
     }
     int game_of(const TestUser& user) { return get_xml_int(poll(user), "game_id"); }
     std::vector<int> seated(const TestUser& user, int game_id) {
@@ -68,9 +71,11 @@ TEST_F(PublicTablesTest, ThreeWaitingUsersFormAGame) {
     EXPECT_EQ(status("start_game.php", tagged("game_id", game_id)), 0);
 }
 
-TEST_F(PublicTablesTest, BlockedUsersAreKeptApartAndRobotsFillUpAfterThirtySeconds) {
+TEST_F(PublicTablesTest, BlockedUsersNeverShareARoomAndRobotsFillUpAfterThirtySeconds) {
     call("send_block_user.php", cy.credentials() + tagged("block_id", bob.id));
     for (const TestUser& user : {ann, bob, cy}) enter(user);
+    EXPECT_THAT(room_of(bob), ElementsAre(ann.id, bob.id));
+    EXPECT_THAT(room_of(cy), ElementsAre(cy.id));
     keep_polling({ann, bob, cy}, 30s);
 
     const int game_id = game_of(ann);
@@ -78,6 +83,27 @@ TEST_F(PublicTablesTest, BlockedUsersAreKeptApartAndRobotsFillUpAfterThirtySecon
     EXPECT_THAT(seated(ann, game_id), ElementsAre(ann.id, bob.id, 1));
     EXPECT_EQ(status("send_remove_bot.php", tagged("game_id", game_id) + "<bot_id>1</bot_id>"), 1);
     EXPECT_THAT(seated(cy, game_of(cy)), ElementsAre(cy.id, 1, 2));
+}
+
+TEST_F(PublicTablesTest, ANewcomerJoinsTheFirstRoomWhereAllGetAlong) {
+    const TestUser dee = rig.sign_up("Dee");
+    const TestUser eve = rig.sign_up("Eve");
+    call("send_block_user.php", bob.credentials() + tagged("block_id", ann.id));
+    for (const TestUser& user : {ann, bob, cy}) enter(user);
+    EXPECT_THAT(room_of(cy), ElementsAre(ann.id, cy.id));
+    EXPECT_THAT(room_of(bob), ElementsAre(bob.id));
+    keep_polling({ann, bob, cy}, 20s);
+
+    enter(dee);
+    const int game_id = game_of(dee);
+    EXPECT_EQ(game_of(ann), game_id);
+    EXPECT_EQ(game_of(cy), game_id);
+    enter(eve);
+    EXPECT_THAT(room_of(bob), ElementsAre(bob.id, eve.id));
+    keep_polling({bob, eve}, 10s);
+    const int bobs_game = game_of(bob);
+    seated(eve, bobs_game);
+    EXPECT_THAT(seated(bob, bobs_game), ElementsAre(bob.id, eve.id, 1)) << "after Bob's 30 s";
 }
 
 TEST_F(PublicTablesTest, SilentAndDepartedUsersAreNotSeated) {

@@ -91,14 +91,19 @@ TEST_F(RoomsTest, WhoeverLeavesOrFallsSilentFreesTheSeat) {
     EXPECT_EQ(get_xml_int(check_in(bob), "m"), 1);
     EXPECT_EQ(abandoned(ann), 0);
 
-    pass(90s);
+    pass(15s);
     EXPECT_THAT(seated(bob), ElementsAre(bob.id, cy.id));
-    pass(60s);
-    EXPECT_THAT(seated(bob), ElementsAre(bob.id));
+    pass(10s);
+    EXPECT_THAT(seated(bob), ElementsAre(bob.id)) << "Cy has not checked in for 25 s";
+    EXPECT_EQ(get_xml_int(join(cy), "position"), 2);
+    pass(15s);
+    EXPECT_THAT(seated(cy), ElementsAre(bob.id, cy.id));
+    pass(10s);
+    EXPECT_THAT(seated(cy), ElementsAre(cy.id)) << "nor Bob";
     pass(9min);
-    EXPECT_THAT(seated(bob), ElementsAre(bob.id));
+    EXPECT_THAT(seated(cy), ElementsAre(cy.id)) << "who holds nobody up";
     pass(11min);
-    EXPECT_EQ(get_xml_int(join(bob), "players"), 0);
+    EXPECT_EQ(get_xml_int(join(cy), "players"), 0);
 }
 
 TEST_F(RoomsTest, TheCodeExpiresWithItsGame) {

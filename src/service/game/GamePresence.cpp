@@ -8,9 +8,8 @@ using namespace std::chrono_literals;
 using Kind = Seating::Kind;
 using Stage = Barriers::Stage;
 
-// The trump choice is the one move without a clock on the client.
-constexpr GameTime kTimeToNameTrump = 45s;
-// Every other wait ends by itself, unless a client is stuck for all that its heart beats.
+// Every wait but the trump choice ends by itself, unless a client is stuck for all that its heart
+// beats. The trump choice has no clock on the client, and is given the same time.
 constexpr GameTime kLongestStandstill = 110s;
 constexpr GameTime kLingering = 2min;
 
@@ -41,9 +40,7 @@ void Game::tick(GameTime now) {
         if (seating_.is_silent(seat, now)) remove(seat, now);
     }
     advance(now);  // all may have reported the end of a hand before its last card arrived
-    const bool person_names_trump =
-        hand_.phase() == Phase::Trump && seating_.kind(hand_.turn()) == Kind::Person;
-    if (now - last_progress_ < (person_names_trump ? kTimeToNameTrump : kLongestStandstill)) return;
+    if (now - last_progress_ < kLongestStandstill) return;
     for (int seat : awaited_seats()) {
         if (seating_.kind(seat) == Kind::Person) remove(seat, now);
     }

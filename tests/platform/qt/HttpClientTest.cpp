@@ -120,7 +120,10 @@ TEST(HttpClient, SpeaksPlainHttpOnlyToLoopbackAlsoThroughRedirects) {
 
 TEST(HttpClient, RefusesACertificateThatNobodyVouchesFor) {
     QProcess openssl;
-    openssl.startCommand("openssl req -x509 -newkey rsa:2048 -noenc -subj /CN=localhost -keyout -");
+    // By address, since not every system names 127.0.0.1 localhost.
+    openssl.startCommand(
+        "openssl req -x509 -newkey rsa:2048 -noenc -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout -");
     ASSERT_TRUE(openssl.waitForFinished());
     const QByteArray pem = openssl.readAllStandardOutput();
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -130,7 +133,7 @@ TEST(HttpClient, RefusesACertificateThatNobodyVouchesFor) {
 
     ScriptedServer<QSslServer> server({answer("200 OK")});
     server.listener.setSslConfiguration(tls);
-    EXPECT_EQ(fetch({server.url("/", "https://localhost")}).error, "SslHandshakeFailedError");
+    EXPECT_EQ(fetch({server.url("/", "https://127.0.0.1")}).error, "SslHandshakeFailedError");
     EXPECT_EQ(server.received, "");
 }
 

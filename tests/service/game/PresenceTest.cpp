@@ -77,14 +77,14 @@ TEST_F(Presence, OneLostHeartbeatIsForgivenButNotSilence) {
     EXPECT_THAT(abandoned, ElementsAre(12));
 }
 
-TEST_F(Presence, WhoSitsOnTheTrumpChoiceIsReplaced) {
+TEST_F(Presence, WhoSitsOnTheTrumpChoiceIsReplacedAfterTheUsualStandstill) {
     open();
     const int bidder = turn();
     bid_and_win();
     send(bidder, "send_discard.php", first_cards_of_bidder());
-    wait(30s);
+    wait(105s);
     EXPECT_TRUE(abandoned.empty());
-    wait(30s);
+    wait(10s);
     EXPECT_THAT(abandoned, ElementsAre(10 + bidder));
     drain();
     EXPECT_THAT(send(people().front(), "get_bot_turn.php"), HasSubstr("<trump_turn>"));

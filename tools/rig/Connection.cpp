@@ -19,11 +19,14 @@ std::string_view after(std::string_view head, std::string_view label, char end) 
 
 }  // namespace
 
-Connection::Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Connection::Connection(int port, std::uint32_t from)
+    : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(from)}};
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(static_cast<std::uint16_t>(port)),
                               .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(socket_);
         throw std::runtime_error("cannot connect to port " + std::to_string(port));
     }
@@ -35,15 +38,22 @@ Connection::~Connection() {
 
 service::Answer Connection::get(std::string_view target) {
     ask(target);
-    while (true) {
-        if (auto answer = receive()) return std::move(*answer);
-    }
+    return await_answer();
 }
 
 void Connection::ask(std::string_view target) {
-    const std::string text = "GET " + std::string(target) + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    write("GET " + std::string(target) + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+}
+
+void Connection::write(std::string_view text) {
     if (send(socket_, text.data(), text.size(), MSG_NOSIGNAL) != std::ssize(text)) {
         throw std::runtime_error("the connection broke while sending");
+    }
+}
+
+service::Answer Connection::await_answer() {
+    while (true) {
+        if (auto answer = receive()) return std::move(*answer);
     }
 }
 

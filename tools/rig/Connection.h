@@ -1,5 +1,8 @@
 #pragma once
 
+#include <netinet/in.h>
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +14,8 @@ namespace tresk {
 // A kept-alive HTTP connection to a port of this machine. Throws when it breaks.
 class Connection {
   public:
-    explicit Connection(int port);
+    // From the loopback address `from` (host order): the service counts connections by address.
+    explicit Connection(int port, std::uint32_t from = INADDR_LOOPBACK);
     ~Connection();
 
     Connection(const Connection&) = delete;
@@ -23,6 +27,10 @@ class Connection {
     void ask(std::string_view target);
     // Reads once; nothing while the answer is not whole.
     std::optional<service::Answer> receive();
+
+    // Sends a request, or part of one, as it stands.
+    void write(std::string_view text);
+    service::Answer await_answer();
     int socket() const { return socket_; }
 
   private:

@@ -16,6 +16,7 @@ struct CommandLine {
     std::string key_file;
     std::string site_url;
     std::string sendmail;
+    unsigned connections_per_address = 64;
 };
 
 // The arguments after the program's name. Throws std::invalid_argument.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ class Crowd {
     std::vector<Seconds> poll(Seconds pause, Seconds span);
 
     struct App {
-        App(int port, Polls addresses) : connection(port), polls(std::move(addresses)) {}
+        App(int port, std::uint32_t from, Polls addresses)
+            : connection(port, from), polls(std::move(addresses)) {}
 
         Connection connection;
         Polls polls;

@@ -59,7 +59,9 @@ MHD_Result Exchange::send_answer() {
     // Polls repeat their address, and some answers hold a session key.
     MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
     MHD_add_response_header(response, MHD_HTTP_HEADER_X_CONTENT_TYPE_OPTIONS, "nosniff");
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_SECURITY_POLICY, policy_.c_str());
+    if (answer->content_type.starts_with("text/html")) {
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_SECURITY_POLICY, policy_.c_str());
+    }
     if (allow_) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, allow_);
     const MHD_Result result = MHD_queue_response(connection_, answer->status, response);
     MHD_destroy_response(response);
@@ -67,11 +69,7 @@ MHD_Result Exchange::send_answer() {
 }
 
 MHD_Result Exchange::refuse(const Refusal& refusal) {
-    constexpr std::string_view kWrongHost = "This service has another name\n";
-    constexpr std::string_view kWrongMethod = "Method not allowed\n";
-    answer = {.status = refusal.status,
-              .body = std::string(refusal.status == MHD_HTTP_MISDIRECTED_REQUEST ? kWrongHost
-                                                                                 : kWrongMethod)};
+    answer = {.status = refusal.status, .body = refusal.body};
     allow_ = refusal.allow;
     return send_answer();
 }

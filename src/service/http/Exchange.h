@@ -13,7 +13,7 @@ namespace tresk::service {
 // One request on one connection, from its first line to its answer.
 class Exchange {
   public:
-    // `policy` is the Content-Security-Policy of every answer, and outlives the exchange.
+    // `policy` is the Content-Security-Policy of the pages, and outlives the exchange.
     Exchange(MHD_Connection* connection, const char* target, const std::string& policy);
     ~Exchange();
 

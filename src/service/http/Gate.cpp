@@ -51,10 +51,13 @@ Gate::Gate(std::string_view site_url, bool loopback) {
 
 std::optional<Refusal> Gate::check(std::string_view method, std::string_view target,
                                    const char* host) const {
-    if (!host || !names_us(host)) return Refusal{.status = 421};
+    if (!host || !names_us(host)) {
+        return Refusal{.status = 421, .body = "This service has another name\n"};
+    }
     const bool takes_form = Service::takes_form(target);
     if (method == "GET" || (method == "POST" && takes_form)) return std::nullopt;
-    return Refusal{.status = 405, .allow = takes_form ? "GET, POST" : "GET"};
+    return Refusal{
+        .status = 405, .body = "Method not allowed\n", .allow = takes_form ? "GET, POST" : "GET"};
 }
 
 bool Gate::names_us(std::string_view host) const {

@@ -9,6 +9,7 @@ namespace tresk::service {
 
 struct Refusal {
     int status;
+    const char* body;
     const char* allow = nullptr;  // for a 405, the methods that the target takes
 };
 

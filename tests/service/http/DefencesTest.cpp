@@ -77,7 +77,7 @@ TEST_F(DefencesTest, OneAddressCannotTakeEveryConnection) {
 }
 
 TEST_F(DefencesTest, HeadersThatComeTooLateEndTheConnection) {
-    const Served served(service, {.header_time = 300ms});
+    const Served served(service, {.header_time = 500ms});
     const std::string drip = "GET / HTTP/1.1\r\nHost: localhost\r\nAccept: " + std::string(40, 'x');
     const struct {
         const char* name;

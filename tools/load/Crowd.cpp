@@ -68,8 +68,7 @@ std::vector<Seconds> drive(std::deque<App*> resting, Clock::duration pause, Cloc
 
 Crowd::Crowd(int port, const std::vector<Polls>& players) {
     for (std::size_t i = 0; i < players.size(); ++i) {
-        const auto from = static_cast<std::uint32_t>(INADDR_LOOPBACK + 1 + i / kAppsPerAddress);
-        apps_.emplace_back(port, from, players[i]);
+        apps_.emplace_back(port, "127.0.0." + std::to_string(2 + i / kAppsPerAddress), players[i]);
     }
 }
 

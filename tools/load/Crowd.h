@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -28,8 +27,8 @@ class Crowd {
     std::vector<Seconds> poll(Seconds pause, Seconds span);
 
     struct App {
-        App(int port, std::uint32_t from, Polls addresses)
-            : connection(port, from), polls(std::move(addresses)) {}
+        App(int port, const std::string& from, Polls addresses)
+            : connection(port, from.c_str()), polls(std::move(addresses)) {}
 
         Connection connection;
         Polls polls;

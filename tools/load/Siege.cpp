@@ -41,7 +41,7 @@ Visits visit_until(Clock::time_point end, int port) {
         ++visits.asked;
         const auto start = Clock::now();
         try {
-            Connection connection(port, INADDR_LOOPBACK + 1);
+            Connection connection(port, "127.0.0.2");
             setsockopt(connection.socket(), SOL_SOCKET, SO_RCVTIMEO, &kVisitorPatience,
                        sizeof kVisitorPatience);
             if (connection.get("/").status != 200) continue;

@@ -1,5 +1,6 @@
 #include "rig/Connection.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,13 +20,16 @@ std::string_view after(std::string_view head, std::string_view label, char end) 
 
 }  // namespace
 
-Connection::Connection(int port, std::uint32_t from)
+Connection::Connection(int port, const char* from)
     : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    const sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(from)}};
+    sockaddr_in source{.sin_family = AF_INET};
+    const bool bound =
+        !from || (inet_pton(AF_INET, from, &source.sin_addr) == 1 &&
+                  bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0);
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(static_cast<std::uint16_t>(port)),
                               .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+    if (!bound ||
         connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(socket_);
         throw std::runtime_error("cannot connect to port " + std::to_string(port));

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <netinet/in.h>
-
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +11,8 @@ namespace tresk {
 // A kept-alive HTTP connection to a port of this machine. Throws when it breaks.
 class Connection {
   public:
-    // From the loopback address `from` (host order): the service counts connections by address.
-    explicit Connection(int port, std::uint32_t from = INADDR_LOOPBACK);
+    // `from` is an address of loopback other than the usual one, as "127.0.0.2".
+    explicit Connection(int port, const char* from = nullptr);
     ~Connection();
 
     Connection(const Connection&) = delete;

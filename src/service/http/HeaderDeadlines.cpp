@@ -2,8 +2,6 @@
 
 #include <sys/socket.h>
 
-#include <utility>
-
 namespace tresk::service {
 
 HeaderDeadlines::HeaderDeadlines(std::chrono::milliseconds time)
@@ -13,10 +11,6 @@ void HeaderDeadlines::expect(const void* connection, int socket) {
     const std::lock_guard lock(mutex_);
     if (const auto place = places_.find(connection); place != places_.end()) {
         queue_.erase(place->second);
-    }
-    if (queue_.empty()) {
-        woken_ = true;
-        changed_.notify_one();
     }
     places_[connection] = queue_.insert(queue_.end(), {connection, socket, Clock::now() + time_});
 }
@@ -38,8 +32,10 @@ void HeaderDeadlines::close_late(std::stop_token stop) {
             shutdown(queue_.front().socket, SHUT_RDWR);
             places_.erase(queue_.front().connection);
         }
-        const auto next = queue_.empty() ? now + std::chrono::hours(1) : queue_.front().time;
-        changed_.wait_until(lock, stop, next, [this] { return std::exchange(woken_, false); });
+        // What comes meanwhile is due no sooner than a full time from now. So nobody need wake
+        // this thread, which would cost every request a switch between threads.
+        const auto next = queue_.empty() ? now + time_ : queue_.front().time;
+        stopped_.wait_until(lock, stop, next, [] { return false; });
     }
 }
 

@@ -37,8 +37,7 @@ class HeaderDeadlines {
 
     const std::chrono::milliseconds time_;
     std::mutex mutex_;
-    std::condition_variable_any changed_;
-    bool woken_ = false;
+    std::condition_variable_any stopped_;
     std::list<Due> queue_;  // the one due first in front, since all wait equally long
     std::unordered_map<const void*, std::list<Due>::iterator> places_;
     std::jthread closer_;

@@ -28,7 +28,8 @@ struct ServerOptions {
     std::optional<Tls> tls;
     std::string site_url;  // its host is the name that requests must give, besides loopback names
     unsigned connections = 10'000;
-    unsigned connections_per_address = 64;  // 0: no limit, for a service behind a proxy
+    // 5% of all; more than 80 apps behind one address. 0: no limit, for a service behind a proxy.
+    unsigned connections_per_address = 500;
     // From a connection's start, or the end of its last request, to the end of the next headers.
     std::chrono::milliseconds header_time = std::chrono::seconds(10);
 };

@@ -58,7 +58,7 @@ Serves Tresk's accounts, online games and web pages until SIGTERM or SIGINT.
   --key FILE          PEM private key
   --site-url URL      the address that users reach, for links (the listening address);
                       requests must name its host, or a loopback name on loopback
-  --per-address N     connections at once from one network address (64); 0: any number,
+  --per-address N     connections at once from one network address (500); 0: any number,
                       for a service behind a proxy
   --sendmail PROGRAM  sends mail with "PROGRAM -t -i" instead of leaving it in DIR/outbox
   --help              shows this text

@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 using Common::tagged;
 using testing::HasSubstr;
 
-constexpr std::uint32_t kOtherAddress = INADDR_LOOPBACK + 1;  // 127.0.0.2
+constexpr const char* kOtherAddress = "127.0.0.2";
 
 // Waits up to `pause` for the server to hang up.
 bool hangs_up(const Connection& connection, std::chrono::milliseconds pause) {

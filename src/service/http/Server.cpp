@@ -11,13 +11,14 @@
 namespace tresk::service {
 namespace {
 
+constexpr unsigned kMostConnections = ServerOptions{}.connections;
 constexpr unsigned kIdleSeconds = 60;
-constexpr std::size_t kMemoryPerConnection = 40 * 1024;  // a game dump's address takes 32 KB
-constexpr int kPasswordThreads = 2;                      // each hash takes 64 MB
-constexpr std::size_t kMostWaitingPasswords = 200;
 // Forward-secret key exchanges only; TLS 1.3 has no others.
 constexpr const char* kTlsPriorities =
     "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA";
+constexpr std::size_t kMemoryPerConnection = 40 * 1024;  // a game dump's address takes 32 KB
+constexpr int kPasswordThreads = 2;                      // each hash takes 64 MB
+constexpr std::size_t kMostWaitingPasswords = 200;
 
 std::string peer_address(MHD_Connection* connection) {
     const sockaddr* peer =
@@ -85,7 +86,7 @@ Server::Server(Service& service, Listener& listener, ServerOptions options, Erro
       gate_(options.site_url, listener.takes_loopback()),
       policy_(Site::policy()),
       deadlines_(options.header_time),
-      disk_workers_(1, options.connections),
+      disk_workers_(1, kMostConnections),
       password_workers_(kPasswordThreads, kMostWaitingPasswords) {
     unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
     std::vector<MHD_OptionItem> items{

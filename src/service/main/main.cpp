@@ -53,19 +53,19 @@ void serve(const CommandLine& line) {
     Listener listener(line.host, line.port);
     const std::string url = own_url(line, listener.port());
     std::filesystem::create_directories(line.data);
-    const std::string site_url = line.site_url.empty() ? url : line.site_url;
     SecureRandom random;
     Service service({.salt = load_settings(std::getenv).salt,
-                     .site_url = site_url,
+                     .site_url = line.site_url.empty() ? url : line.site_url,
                      .database = line.data / "tresk.db",
                      .now = system_clock(),
                      .send_mail = line.sendmail.empty() ? outbox_mailer(line.data / "outbox")
                                                         : sendmail_mailer(line.sendmail)},
                     random);
-    const Server server(
-        service, listener,
-        {.tls = tls, .site_url = site_url, .connections_per_address = line.connections_per_address},
-        complain);
+    const Server server(service, listener,
+                        {.tls = tls,
+                         .site_url = line.site_url.empty() ? url : line.site_url,
+                         .connections_per_address = line.connections_per_address},
+                        complain);
     std::cout << "Listening on " << url << std::endl;
 
     int signal = 0;

@@ -54,6 +54,10 @@ Effort Service::effort(std::string_view target) {
     return endpoint ? endpoint->effort : Effort::Disk;
 }
 
+bool Service::takes_form(std::string_view target) {
+    return endpoint_of(target) == "image_upload.php";
+}
+
 Answer Service::answer(const Request& request) {
     const std::string_view endpoint = endpoint_of(request.target);
     if (!Games::serves(endpoint) && !find_endpoint(endpoint)) {

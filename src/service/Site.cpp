@@ -1,5 +1,9 @@
 #include "service/Site.h"
 
+#include <sodium.h>
+
+#include <array>
+
 #include "service/Statistics.h"
 
 namespace tresk::service {
@@ -11,7 +15,9 @@ constexpr std::string_view kHead = R"(<!DOCTYPE html>
 <html lang="en">
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<style>
+<style>)";
+
+constexpr std::string_view kStyle = R"(
 html { min-height: 100%; background: radial-gradient(at top, #1f7350, #0e3524) fixed }
 body { max-width: 42rem; margin: 0 auto; padding: 1rem .6rem; color: #f7f3e8;
        font: clamp(.8rem, 3.4vw, 1.1rem)/1.55 system-ui, sans-serif }
@@ -33,7 +39,6 @@ dl { display: flex; flex-wrap: wrap; gap: .6em }
 dl div { flex: 1 1 4.5em; padding: .8em .4em; border-radius: .7em; background: #1d3852;
          text-align: center }
 dd { margin: 0; font-size: 1.5em; font-weight: bold }
-</style>
 )";
 
 constexpr std::string_view kNavigation = R"(
@@ -79,8 +84,8 @@ std::string escaped(std::string_view text) {
 Answer html_page(std::string_view title, std::string_view content, int status = 200) {
     return {.status = status,
             .content_type = "text/html; charset=utf-8",
-            .body = std::string(kHead) + tagged("title", escaped(title)) +
-                    std::string(kNavigation) +
+            .body = std::string(kHead) + std::string(kStyle) + "</style>\n" +
+                    tagged("title", escaped(title)) + std::string(kNavigation) +
                     tagged("main", tagged("h1", escaped(title)) + std::string(content)) +
                     "\n</html>\n"};
 }
@@ -114,6 +119,17 @@ std::string player_table(const std::vector<Player>& players) {
 }
 
 }  // namespace
+
+std::string Site::policy() {
+    std::array<unsigned char, crypto_hash_sha256_BYTES> hash{};
+    crypto_hash_sha256(hash.data(), reinterpret_cast<const unsigned char*>(kStyle.data()),
+                       kStyle.size());
+    const std::string style_hash =
+        Common::base64encode({reinterpret_cast<const char*>(hash.data()), hash.size()});
+    // The pages run no script and load nothing; only their one style sheet may apply.
+    return "default-src 'none'; style-src 'sha256-" + style_hash +
+           "'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+}
 
 Answer Site::page(std::string_view target) const {
     if (target.starts_with(kPlayerFolder)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "service/Request.h"
@@ -16,6 +17,8 @@ class Site {
         : players_(players), statistics_(statistics) {}
 
     Answer page(std::string_view target) const;
+    // The Content-Security-Policy that lets the pages show as they are, and nothing else.
+    static std::string policy();
 
   private:
     const Players& players_;

@@ -17,6 +17,8 @@ using App = Crowd::App;
 
 constexpr std::size_t kThreads = 3;  // enough that the server is the bottleneck
 constexpr auto kHeartbeatPeriod = 6s;
+// Below the service's limit per address; the apps come from 127.0.0.2 and up.
+constexpr std::size_t kAppsPerAddress = 50;
 
 void ask(App& app, Clock::time_point now) {
     const bool beats = now >= app.next_heartbeat;
@@ -65,7 +67,9 @@ std::vector<Seconds> drive(std::deque<App*> resting, Clock::duration pause, Cloc
 }  // namespace
 
 Crowd::Crowd(int port, const std::vector<Polls>& players) {
-    for (const Polls& polls : players) apps_.emplace_back(port, polls);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        apps_.emplace_back(port, "127.0.0." + std::to_string(2 + i / kAppsPerAddress), players[i]);
+    }
 }
 
 std::vector<Seconds> Crowd::poll(Seconds pause, Seconds span) {

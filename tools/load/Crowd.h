@@ -27,7 +27,8 @@ class Crowd {
     std::vector<Seconds> poll(Seconds pause, Seconds span);
 
     struct App {
-        App(int port, Polls addresses) : connection(port), polls(std::move(addresses)) {}
+        App(int port, const std::string& from, Polls addresses)
+            : connection(port, from.c_str()), polls(std::move(addresses)) {}
 
         Connection connection;
         Polls polls;

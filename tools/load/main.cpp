@@ -11,6 +11,7 @@
 #include "core/Common.h"
 #include "load/Crowd.h"
 #include "load/EmptyServer.h"
+#include "load/Siege.h"
 #include "load/SignUpFlood.h"
 #include "rig/ServiceProcess.h"
 #include "rig/ServiceRig.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv) try {
     if (argc < 2 || std::string_view(argv[1]) != "sign-ups") {
         tresk::measure_over_loopback();
         for (const int games : {10, tresk::kGames}) tresk::measure_check_in_cost(games);
+        tresk::measure_siege();
     }
     tresk::measure_sign_up_flood();
 } catch (const std::exception& error) {

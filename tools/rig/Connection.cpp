@@ -42,15 +42,22 @@ Connection::~Connection() {
 
 service::Answer Connection::get(std::string_view target) {
     ask(target);
-    while (true) {
-        if (auto answer = receive()) return std::move(*answer);
-    }
+    return await_answer();
 }
 
 void Connection::ask(std::string_view target) {
-    const std::string text = "GET " + std::string(target) + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    write("GET " + std::string(target) + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+}
+
+void Connection::write(std::string_view text) {
     if (send(socket_, text.data(), text.size(), MSG_NOSIGNAL) != std::ssize(text)) {
         throw std::runtime_error("the connection broke while sending");
+    }
+}
+
+service::Answer Connection::await_answer() {
+    while (true) {
+        if (auto answer = receive()) return std::move(*answer);
     }
 }
 

@@ -24,6 +24,10 @@ class Connection {
     void ask(std::string_view target);
     // Reads once; nothing while the answer is not whole.
     std::optional<service::Answer> receive();
+
+    // Sends a request, or part of one, as it stands.
+    void write(std::string_view text);
+    service::Answer await_answer();
     int socket() const { return socket_; }
 
   private:

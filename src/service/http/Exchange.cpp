@@ -20,8 +20,8 @@ MHD_Result take_form_piece(void* request, MHD_ValueKind, const char* name, const
 
 }  // namespace
 
-Exchange::Exchange(MHD_Connection* connection, const char* target)
-    : request{.target = target ? target : ""}, connection_(connection) {}
+Exchange::Exchange(MHD_Connection* connection, const char* target, const std::string& policy)
+    : request{.target = target ? target : ""}, connection_(connection), policy_(policy) {}
 
 Exchange::~Exchange() {
     if (form_reader_) MHD_destroy_post_processor(form_reader_);
@@ -58,9 +58,20 @@ MHD_Result Exchange::send_answer() {
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer->content_type.c_str());
     // Polls repeat their address, and some answers hold a session key.
     MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+    MHD_add_response_header(response, MHD_HTTP_HEADER_X_CONTENT_TYPE_OPTIONS, "nosniff");
+    if (answer->content_type.starts_with("text/html")) {
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_SECURITY_POLICY, policy_.c_str());
+    }
+    if (allow_) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, allow_);
     const MHD_Result result = MHD_queue_response(connection_, answer->status, response);
     MHD_destroy_response(response);
     return result;
+}
+
+MHD_Result Exchange::refuse(const Refusal& refusal) {
+    answer = {.status = refusal.status, .body = refusal.body};
+    allow_ = refusal.allow;
+    return send_answer();
 }
 
 }  // namespace tresk::service

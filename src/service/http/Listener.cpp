@@ -1,6 +1,7 @@
 #include "service/http/Listener.h"
 
 #include <netdb.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,6 +20,15 @@ int local_port(int socket) {
     socklen_t size = sizeof address;
     getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
     return ntohs(address.sin6_port);
+}
+
+bool is_loopback_or_any(const sockaddr* address) {
+    if (address->sa_family == AF_INET6) {
+        const in6_addr& ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        return IN6_IS_ADDR_LOOPBACK(&ip) || IN6_IS_ADDR_UNSPECIFIED(&ip);
+    }
+    const std::uint32_t ip = ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
+    return ip >> 24 == 127 || ip == INADDR_ANY;
 }
 
 }  // namespace
@@ -50,6 +60,7 @@ Listener::Listener(const std::string& host, int port) {
         throw std::runtime_error(failure + reason);
     }
     port_ = local_port(socket_);
+    takes_loopback_ = is_loopback_or_any(address->ai_addr);
 }
 
 Listener::~Listener() {

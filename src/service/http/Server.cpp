@@ -5,13 +5,17 @@
 #include <array>
 #include <utility>
 
+#include "service/Site.h"
 #include "service/http/Exchange.h"
 
 namespace tresk::service {
 namespace {
 
-constexpr unsigned kMostConnections = 10'000;
+constexpr unsigned kMostConnections = ServerOptions{}.connections;
 constexpr unsigned kIdleSeconds = 60;
+// Forward-secret key exchanges only; TLS 1.3 has no others.
+constexpr const char* kTlsPriorities =
+    "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA";
 constexpr std::size_t kMemoryPerConnection = 40 * 1024;  // a game dump's address takes 32 KB
 constexpr int kPasswordThreads = 2;                      // each hash takes 64 MB
 constexpr std::size_t kMostWaitingPasswords = 200;
@@ -32,54 +36,79 @@ std::string peer_address(MHD_Connection* connection) {
 }  // namespace
 
 struct Server::Callbacks {
+    static void notice(void* server, MHD_Connection* connection, void**,
+                       MHD_ConnectionNotificationCode what) {
+        Server& self = *static_cast<Server*>(server);
+        if (what == MHD_CONNECTION_NOTIFY_STARTED) {
+            self.expect_headers(connection);
+        } else {
+            self.deadlines_.forget(connection);
+        }
+    }
+
     // Only here is the query still as it was sent.
-    static void* begin(void*, const char* target, MHD_Connection* connection) {
-        return new Exchange(connection, target);
+    static void* begin(void* server, const char* target, MHD_Connection* connection) {
+        return new Exchange(connection, target, static_cast<Server*>(server)->policy_);
     }
 
     static MHD_Result proceed(void* server, MHD_Connection* connection, const char* /*path*/,
-                              const char* /*method*/, const char* /*version*/, const char* body,
+                              const char* method, const char* /*version*/, const char* body,
                               std::size_t* body_size, void** state) {
+        Server& self = *static_cast<Server*>(server);
         Exchange& exchange = *static_cast<Exchange*>(*state);
-        if (exchange.take_headers()) return MHD_YES;
+        if (exchange.take_headers()) {
+            self.deadlines_.heard(connection);
+            const char* host =
+                MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_HOST);
+            const auto refusal = self.gate_.check(method, exchange.request.target, host);
+            return refusal ? exchange.refuse(*refusal) : MHD_YES;
+        }
         if (*body_size > 0) {
             return exchange.take_body({body, std::exchange(*body_size, 0)}) ? MHD_YES : MHD_NO;
         }
         exchange.end_body();
-        if (exchange.answer || static_cast<Server*>(server)->start_answer(connection, exchange)) {
+        if (exchange.answer || self.start_answer(connection, exchange)) {
             return exchange.send_answer();
         }
         return MHD_YES;
     }
 
-    static void end(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+    static void end(void* server, MHD_Connection* connection, void** state,
+                    MHD_RequestTerminationCode) {
         delete static_cast<Exchange*>(std::exchange(*state, nullptr));
+        static_cast<Server*>(server)->expect_headers(connection);  // of the next request
     }
 };
 
-Server::Server(Service& service, Listener& listener, std::optional<Tls> tls, ErrorLog log)
+Server::Server(Service& service, Listener& listener, ServerOptions options, ErrorLog log)
     : service_(service),
-      tls_(std::move(tls)),
+      tls_(std::move(options.tls)),
       log_(std::move(log)),
+      gate_(options.site_url, listener.takes_loopback()),
+      policy_(Site::policy()),
+      deadlines_(options.header_time),
       disk_workers_(1, kMostConnections),
       password_workers_(kPasswordThreads, kMostWaitingPasswords),
       sign_up_workers_(kSignUpThreads, kMostWaitingPasswords) {
     unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
-    std::vector<MHD_OptionItem> options{
+    std::vector<MHD_OptionItem> items{
         {MHD_OPTION_LISTEN_SOCKET, listener.release(), nullptr},
-        {MHD_OPTION_CONNECTION_LIMIT, kMostConnections, nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, options.connections, nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, options.connections_per_address, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, nullptr},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, kMemoryPerConnection, nullptr}};
     if (tls_) {
         flags |= MHD_USE_TLS;
-        options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, tls_->certificate.data()});
-        options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, tls_->key.data()});
+        items.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, tls_->certificate.data()});
+        items.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, tls_->key.data()});
+        items.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(kTlsPriorities)});
     }
-    options.push_back({MHD_OPTION_END, 0, nullptr});
+    items.push_back({MHD_OPTION_END, 0, nullptr});
     daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, Callbacks::proceed, this,
-                               MHD_OPTION_URI_LOG_CALLBACK, Callbacks::begin, nullptr,
-                               MHD_OPTION_NOTIFY_COMPLETED, Callbacks::end, nullptr,
-                               MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+                               MHD_OPTION_URI_LOG_CALLBACK, Callbacks::begin, this,
+                               MHD_OPTION_NOTIFY_COMPLETED, Callbacks::end, this,
+                               MHD_OPTION_NOTIFY_CONNECTION, Callbacks::notice, this,
+                               MHD_OPTION_ARRAY, items.data(), MHD_OPTION_END);
     if (!daemon_) {
         throw std::runtime_error(tls_ ? "cannot start TLS: are the certificate and key a PEM pair?"
                                       : "cannot start the HTTP server");
@@ -93,6 +122,12 @@ Server::~Server() {
     sign_up_workers_.stop();
     disk_workers_.stop();
     MHD_stop_daemon(daemon_);
+}
+
+void Server::expect_headers(MHD_Connection* connection) {
+    deadlines_.expect(
+        connection,
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
 }
 
 bool Server::start_answer(MHD_Connection* connection, Exchange& exchange) {

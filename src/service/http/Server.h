@@ -1,11 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "service/Service.h"
+#include "service/http/Gate.h"
+#include "service/http/HeaderDeadlines.h"
 #include "service/http/Listener.h"
 #include "service/http/Workers.h"
 
@@ -21,6 +24,16 @@ struct Tls {
     std::string key;
 };
 
+struct ServerOptions {
+    std::optional<Tls> tls;
+    std::string site_url;  // its host is the name that requests must give, besides loopback names
+    unsigned connections = 10'000;
+    // 5% of all; more than 80 apps behind one address. 0: no limit, for a service behind a proxy.
+    unsigned connections_per_address = 500;
+    // From a connection's start, or the end of its last request, to the end of the next headers.
+    std::chrono::milliseconds header_time = std::chrono::seconds(10);
+};
+
 // Serves a service over HTTP, and ticks it, for as long as it lives. One thread does the network
 // and the polls of running games; whatever may wait for the disk or for a password goes to workers.
 class Server {
@@ -29,12 +42,13 @@ class Server {
     using ErrorLog = std::function<void(const std::string& line)>;
 
     // Takes over the listener's socket. Throws when it cannot start.
-    Server(Service& service, Listener& listener, std::optional<Tls> tls, ErrorLog log);
+    Server(Service& service, Listener& listener, ServerOptions options, ErrorLog log);
     ~Server();
 
   private:
     struct Callbacks;
 
+    void expect_headers(MHD_Connection* connection);
     // True when the answer is there; otherwise the connection sleeps until it is.
     bool start_answer(MHD_Connection* connection, Exchange& exchange);
     Answer answer(const Request& request);
@@ -43,6 +57,9 @@ class Server {
     Service& service_;
     std::optional<Tls> tls_;
     ErrorLog log_;
+    Gate gate_;
+    std::string policy_;
+    HeaderDeadlines deadlines_;
     Workers disk_workers_;
     Workers password_workers_;
     Workers sign_up_workers_;

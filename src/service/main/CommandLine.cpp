@@ -11,6 +11,7 @@ CommandLine read_command_line(std::span<char*> arguments) {
     CommandLine line;
     std::string data;
     std::string port = std::to_string(line.port);
+    std::string per_address = std::to_string(line.connections_per_address);
     const std::map<std::string, std::string*> options{
         {"--data", &data},
         {"--host", &line.host},
@@ -19,6 +20,7 @@ CommandLine read_command_line(std::span<char*> arguments) {
         {"--key", &line.key_file},
         {"--site-url", &line.site_url},
         {"--sendmail", &line.sendmail},
+        {"--per-address", &per_address},
     };
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string name = arguments[i];
@@ -31,6 +33,13 @@ CommandLine read_command_line(std::span<char*> arguments) {
     line.port = Common::parse_int(port).value_or(-1);
     if (data.empty()) throw std::invalid_argument("--data is missing");
     if (line.port < 0 || line.port > 65535) throw std::invalid_argument("no such port: " + port);
+    const int most = Common::parse_int(per_address).value_or(-1);
+    if (most < 0) throw std::invalid_argument("no such number: " + per_address);
+    line.connections_per_address = most;
+    // Requests must name the service, and an address of all interfaces is no name.
+    if (line.site_url.empty() && (line.host == "0.0.0.0" || line.host == "::")) {
+        throw std::invalid_argument("--host " + line.host + " needs --site-url");
+    }
     if (line.certificate_file.empty() != line.key_file.empty()) {
         throw std::invalid_argument("--cert and --key go together");
     }
@@ -47,7 +56,10 @@ Serves Tresk's accounts, online games and web pages until SIGTERM or SIGINT.
   --port NUMBER       where to listen (8642); 0 takes any free port
   --cert FILE         PEM certificate chain; with --key, turns on TLS
   --key FILE          PEM private key
-  --site-url URL      the address that users reach, for links (the listening address)
+  --site-url URL      the address that users reach, for links (the listening address);
+                      requests must name its host, or a loopback name on loopback
+  --per-address N     connections at once from one network address (500); 0: any number,
+                      for a service behind a proxy
   --sendmail PROGRAM  sends mail with "PROGRAM -t -i" instead of leaving it in DIR/outbox
   --help              shows this text
 

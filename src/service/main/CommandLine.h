@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "service/http/Server.h"
+
 namespace tresk::service {
 
 struct CommandLine {
@@ -16,6 +18,7 @@ struct CommandLine {
     std::string key_file;
     std::string site_url;
     std::string sendmail;
+    unsigned connections_per_address = ServerOptions{}.connections_per_address;
 };
 
 // The arguments after the program's name. Throws std::invalid_argument.

@@ -56,15 +56,20 @@ void serve(const CommandLine& line) {
     SecureRandom random;
     const std::filesystem::path outbox = line.data / "outbox";
     const bool mails_wait = line.sendmail.empty();
+    const std::string site_url = line.site_url.empty() ? url : line.site_url;
     Service service(
         {.salt = load_settings(std::getenv).salt,
-         .site_url = line.site_url.empty() ? url : line.site_url,
+         .site_url = site_url,
          .database = line.data / "tresk.db",
          .now = system_clock(),
          .send_mail = mails_wait ? outbox_mailer(outbox) : sendmail_mailer(line.sendmail),
          .recall_mail = mails_wait ? outbox_recall(outbox) : MailRecall()},
         random);
-    const Server server(service, listener, tls, complain);
+    const Server server(service, listener,
+                        {.tls = tls,
+                         .site_url = site_url,
+                         .connections_per_address = line.connections_per_address},
+                        complain);
     std::cout << "Listening on " << url << std::endl;
 
     int signal = 0;

@@ -118,6 +118,30 @@ TEST_F(ProgramTest, ServesTls) {
     EXPECT_THAT(run("curl -s --noproxy '*' http" + page), Not(HasSubstr("<h1>")));
 }
 
+TEST_F(ProgramTest, TakesOnlyTls12AndLaterWithForwardSecrecy) {
+    // RSA, so that a key exchange without forward secrecy would be possible at all.
+    run("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=test -keyout key -out cert 2>&1");
+    start({"--cert", folder.path / "cert", "--key", folder.path / "key"});
+    const std::string any_client = "DEFAULT:@SECLEVEL=0";  // the client would take old versions
+    const struct {
+        std::string options;
+        bool taken;
+    } cases[]{
+        {"-tls1 -cipher " + any_client, false},
+        {"-tls1_1 -cipher " + any_client, false},
+        {"-tls1_2 -cipher AES128-SHA:" + any_client, false},
+        {"-tls1_2 -cipher AES256-GCM-SHA384", false},
+        {"-tls1_2 -cipher ECDHE-RSA-AES128-GCM-SHA256", true},
+        {"-tls1_3", true},
+    };
+    for (const auto& [options, taken] : cases) {
+        const std::string outcome =
+            run("openssl s_client -connect 127.0.0.1:" + std::to_string(port) + " " + options +
+                " </dev/null >/dev/null 2>&1 && echo taken");
+        EXPECT_EQ(outcome, taken ? "taken\n" : "") << options;
+    }
+}
+
 TEST_F(ProgramTest, SaysWhatIsWrongWithItsArguments) {
     start();
     const std::string junk = folder.path / "junk";
@@ -134,6 +158,8 @@ TEST_F(ProgramTest, SaysWhatIsWrongWithItsArguments) {
         {{"--data"}, 2, "--data needs a value"},
         {{"--date", data}, 2, "unknown option --date"},
         {{"--data", data, "--port", "70000"}, 2, "no such port"},
+        {{"--data", data, "--per-address", "-1"}, 2, "no such number"},
+        {{"--data", data, "--host", "0.0.0.0"}, 2, "--host 0.0.0.0 needs --site-url"},
         {{"--data", data, "--cert", junk}, 2, "go together"},
         {{"--data", data, "--port", std::to_string(port)}, 1, "cannot listen"},
         {{"--data", data, "--port", "0", "--cert", junk, "--key", junk + "?"}, 1, "cannot read"},

@@ -1,0 +1,68 @@
+#include "service/http/Gate.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "service/Service.h"
+
+namespace tresk::service {
+namespace {
+
+constexpr std::string_view kLoopbackNames[] = {"localhost", "127.0.0.1", "[::1]"};
+
+std::string lower(std::string_view text) {
+    std::string result(text);
+    for (char& letter : result) letter = static_cast<char>(std::tolower(letter));
+    return result;
+}
+
+bool is_port(std::string_view text) {
+    return !text.empty() && text.size() <= 5 &&
+           std::ranges::all_of(text, [](unsigned char digit) { return std::isdigit(digit); });
+}
+
+// "example.org" of "example.org:443" or "[::1]" of "[::1]:80"; empty when it is no host.
+std::string_view without_port(std::string_view authority) {
+    const std::size_t end =
+        authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':');
+    if (end == authority.npos || end == authority.size()) return authority;
+    if (end == 0 || authority[end] != ':' || !is_port(authority.substr(end + 1))) return "";
+    return authority.substr(0, end);
+}
+
+// "example.org" of "https://user@example.org:8642/apps/".
+std::string_view host_of(std::string_view url) {
+    if (const std::size_t scheme = url.find("://"); scheme != url.npos) {
+        url.remove_prefix(scheme + 3);
+    }
+    url = url.substr(0, url.find_first_of("/?#"));
+    if (const std::size_t user = url.rfind('@'); user != url.npos) url.remove_prefix(user + 1);
+    return without_port(url);
+}
+
+}  // namespace
+
+Gate::Gate(std::string_view site_url, bool loopback) {
+    if (const std::string_view host = host_of(site_url); !host.empty()) {
+        names_.push_back(lower(host));
+    }
+    if (loopback) names_.insert(names_.end(), std::begin(kLoopbackNames), std::end(kLoopbackNames));
+}
+
+std::optional<Refusal> Gate::check(std::string_view method, std::string_view target,
+                                   const char* host) const {
+    if (!host || !names_us(host)) {
+        return Refusal{.status = 421, .body = "This service has another name\n"};
+    }
+    const bool takes_form = Service::takes_form(target);
+    if (method == "GET" || (method == "POST" && takes_form)) return std::nullopt;
+    return Refusal{
+        .status = 405, .body = "Method not allowed\n", .allow = takes_form ? "GET, POST" : "GET"};
+}
+
+bool Gate::names_us(std::string_view host) const {
+    const std::string name = lower(without_port(host));
+    return !name.empty() && std::ranges::find(names_, name) != names_.end();
+}
+
+}  // namespace tresk::service

@@ -65,11 +65,10 @@ void serve(const CommandLine& line) {
          .send_mail = mails_wait ? outbox_mailer(outbox) : sendmail_mailer(line.sendmail),
          .recall_mail = mails_wait ? outbox_recall(outbox) : MailRecall()},
         random);
-    const Server server(service, listener,
-                        {.tls = tls,
-                         .site_url = site_url,
-                         .connections_per_address = line.connections_per_address},
-                        complain);
+    const Server server(
+        service, listener,
+        {.tls = tls, .site_url = site_url, .connections_per_address = line.connections_per_address},
+        complain);
     std::cout << "Listening on " << url << std::endl;
 
     int signal = 0;

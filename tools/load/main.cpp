@@ -15,6 +15,8 @@
 #include "rig/ServiceProcess.h"
 #include "rig/ServiceRig.h"
 #include "rig/TemporaryFolder.h"
+#include "service/Secrets.h"
+#include "service/Subjects.h"
 
 namespace tresk {
 namespace {
@@ -158,6 +160,25 @@ void measure_check_in_cost(int games) {
                 Seconds(Clock::now() - start) / 1us / kCheckIns);
 }
 
+// What every request about a user now costs, beside the hash alone that it is built on.
+void measure_key_check() {
+    constexpr int kChecks = 1'000'000;
+    ServiceRig rig(no_time);
+    sign_up_players(rig, kGames);
+    const std::string key = rig.sign_up("Keyholder").key;
+    const service::Sessions& sessions = rig.service.subjects().sessions;
+    const auto time = [&](auto&& work) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kChecks; ++i) work();
+        return Seconds(Clock::now() - start) / 1us / kChecks;
+    };
+    volatile std::size_t sink = 0;  // so that neither loop is optimised away
+    const double check = time([&] { sink = sink + sessions.owner(key); });
+    const double hash = time([&] { sink = sink + service::quick_hash(key).size(); });
+    std::printf("One session key checked among %d: %.2f microseconds; its hash alone %.2f\n",
+                3 * kGames + 1, check, hash);
+}
+
 }  // namespace
 }  // namespace tresk
 
@@ -167,6 +188,7 @@ int main(int argc, char** argv) try {
     if (argc < 2 || std::string_view(argv[1]) != "sign-ups") {
         tresk::measure_over_loopback();
         for (const int games : {10, tresk::kGames}) tresk::measure_check_in_cost(games);
+        tresk::measure_key_check();
     }
     tresk::measure_sign_up_flood();
 } catch (const std::exception& error) {

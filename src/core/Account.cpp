@@ -25,6 +25,11 @@ std::string Account::session_key_or_stars() const {
     return session_key().value_or("********");
 }
 
+std::string Account::sender_fields(std::string_view id_tag) const {
+    return Common::tagged(id_tag, user_id().value_or(-1)) +
+           Common::tagged("sk", session_key_or_stars());
+}
+
 void Account::log_in(int user_id, const std::string& session_key) {
     prefs_.set_int(pref::kUserId, user_id);
     secrets_.set_session_key(session_key);

@@ -21,6 +21,8 @@ class Account {
     std::optional<std::string> session_key() const;
     // For the requests that go out even when no key is stored.
     std::string session_key_or_stars() const;
+    // The user id in `id_tag`, -1 without one, and beside it the key that proves it.
+    std::string sender_fields(std::string_view id_tag) const;
 
     void log_in(int user_id, const std::string& session_key);
     // The name and the avatar stay, for offline play.

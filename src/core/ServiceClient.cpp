@@ -39,6 +39,20 @@ std::string request_url(const Settings& settings, std::string_view endpoint,
            "&k=" + Common::keyed_digest(settings.salt, p);
 }
 
+std::string without_key(std::string_view text) {
+    constexpr std::string_view kOpen = "<sk>";
+    const std::size_t start = text.find(kOpen);
+    const std::size_t end = text.find("</sk>", start);
+    if (start == text.npos || end == text.npos) return std::string(text);
+    const std::size_t value = start + kOpen.size();
+    return std::string(text.substr(0, value)) + "********" + std::string(text.substr(end));
+}
+
+std::string address_for_log(const Settings& settings, std::string_view endpoint,
+                            std::string_view text) {
+    return request_url(settings, endpoint, without_key(text));
+}
+
 Task<Answer> send_request(Scene& scene, std::string_view endpoint, std::string_view text,
                           int timeout_seconds) {
     return exchange(scene, {request_url(scene.device().settings, endpoint, text), timeout_seconds});

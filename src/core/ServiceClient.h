@@ -41,6 +41,10 @@ struct Answer {
 
 // The signed address of a request; `endpoint` is a name such as "login.php".
 std::string request_url(const Settings& settings, std::string_view endpoint, std::string_view text);
+// The text, or that address, with "********" for the session key: no log may hold the key.
+std::string without_key(std::string_view text);
+std::string address_for_log(const Settings& settings, std::string_view endpoint,
+                            std::string_view text);
 
 // Sends tagged text once. A transport failure is written to the debug log.
 Task<Answer> send_request(Scene& scene, std::string_view endpoint, std::string_view text,

@@ -98,7 +98,7 @@ void FriendsWaitingRoom::Start() {
     scene_.device().shell.keep_awake();
     seats_.display_user(account_.player_name(), account_.avatar_id());
     size_objects();
-    if (!account_.user_id()) return scene_.load(scenes::kMenu);
+    if (!account_.user_id() || !account_.session_key()) return scene_.load(scenes::kMenu);
     user_id = *account_.user_id();
     check_game_code();
     player_panel_.load(Relation::Friend);
@@ -129,10 +129,11 @@ void FriendsWaitingRoom::check_game_code() {
 Routine FriendsWaitingRoom::new_game_code() {
     scene_.log("Getting new game code");
     game_.my_position = kHostSeat;
-    const std::string text = tagged("version", Common::Get_Version()) + tagged("user_id", user_id) +
-                             stored_rules_text(scene_.prefs()) + "<player_count>3</player_count>";
-    scene_.log(text);
-    scene_.log(request_url(scene_.device().settings, "new_game.php", text));
+    const std::string text = tagged("version", Common::Get_Version()) +
+                             account_.sender_fields("user_id") + stored_rules_text(scene_.prefs()) +
+                             "<player_count>3</player_count>";
+    scene_.log(without_key(text));
+    scene_.log(address_for_log(scene_.device().settings, "new_game.php", text));
     auto request = send_request(scene_, "new_game.php", text);
     const Answer answer = co_await request;
     if (const auto error = new_game_failure(answer); !error.empty()) {
@@ -148,9 +149,10 @@ Routine FriendsWaitingRoom::new_game_code() {
 }
 
 Routine FriendsWaitingRoom::join_game() {
-    auto request = send_request(scene_, "join_game.php",
-                                tagged("version", Common::Get_Version()) +
-                                    tagged("game_code", game_code) + tagged("user_id", user_id));
+    auto request =
+        send_request(scene_, "join_game.php",
+                     tagged("version", Common::Get_Version()) + tagged("game_code", game_code) +
+                         account_.sender_fields("user_id"));
     const Answer answer = co_await request;
     const auto [error, wrong_code] = join_failure(answer);
     if (wrong_code) co_return panel_.show_error(error, {"Change Code", [this] { correct_code(); }});
@@ -180,7 +182,7 @@ void FriendsWaitingRoom::show_code() {
 
 void FriendsWaitingRoom::start_check_in() {
     scene_.start(loop_.Check_In("pregame_check_in.php",
-                                tagged("g", game_.game_id) + tagged("u", user_id),
+                                tagged("g", game_.game_id) + account_.sender_fields("u"),
                                 std::bind_front(&FriendsWaitingRoom::handle_check_in, this)));
 }
 
@@ -226,7 +228,9 @@ void FriendsWaitingRoom::Click_Play() {
 }
 
 Routine FriendsWaitingRoom::StartGame() {
-    auto request = send_request(scene_, "start_game.php", tagged("game_id", game_.game_id));
+    auto request =
+        send_request(scene_, "start_game.php",
+                     tagged("game_id", game_.game_id) + account_.sender_fields("user_id"));
     const Answer answer = co_await request;
     if (const auto error = start_failure(answer); !error.empty())
         co_return panel_.show_error(error);

@@ -57,7 +57,7 @@ Routine Menu::Get_User_Info(int user_id) {
     account_.set_avatar_id(answer.number("avatar_id"));
     header_.show_stored();
     // Whoever is here has left any online game, also one that ended in a crash.
-    send_and_forget(scene_, "send_i_quit.php", Common::tagged("user_id", user_id));
+    send_and_forget(scene_, "send_i_quit.php", account_.sender_fields("user_id"));
 }
 
 // A code that found no game comes back in the field where it was typed, to be corrected.

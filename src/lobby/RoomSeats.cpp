@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Account.h"
 #include "core/Common.h"
 #include "core/Pictures.h"
 #include "core/Roster.h"
@@ -170,17 +171,21 @@ void RoomSeats::Remove_Bot() {
     scene_.start(Send_Remove_Bot(clicked_player));
 }
 
+std::string RoomSeats::room_fields() const {
+    return tagged("game_id", game_.game_id) +
+           Account(scene_.prefs(), scene_.device().secrets).sender_fields("user_id");
+}
+
 // The seats change with the next check-in, whatever the answer.
 Routine RoomSeats::Send_Add_Bot(int pos) {
-    auto request = send_request(scene_, "send_add_bot.php",
-                                tagged("game_id", game_.game_id) + tagged("pos", pos));
+    auto request = send_request(scene_, "send_add_bot.php", room_fields() + tagged("pos", pos));
     const Answer answer = co_await request;
     scene_.log(answer.failed ? kErrorOccurred : "--------------ADD BOT------------------");
 }
 
 Routine RoomSeats::Send_Remove_Bot(int bot_id) {
-    auto request = send_request(scene_, "send_remove_bot.php",
-                                tagged("game_id", game_.game_id) + tagged("bot_id", bot_id));
+    auto request =
+        send_request(scene_, "send_remove_bot.php", room_fields() + tagged("bot_id", bot_id));
     const Answer answer = co_await request;
     if (answer.failed) scene_.log(kErrorOccurred);
 }

@@ -49,6 +49,8 @@ class RoomSeats {
     void Show_Remove_Bot(const PlayerClass& robot);
     void Add_Bot();
     void Remove_Bot();
+    // <game_id>, and who asks.
+    std::string room_fields() const;
     Routine Send_Add_Bot(int pos);
     Routine Send_Remove_Bot(int bot_id);
 

@@ -57,9 +57,9 @@ SelectTable::SelectTable(Scene& scene)
 
 void SelectTable::Start() {
     size_objects();
-    const auto user_id = Account(scene_.prefs(), scene_.device().secrets).user_id();
-    if (!user_id) return scene_.load(scenes::kLogin);
-    scene_.start(Get_Select_Table(*user_id));
+    const Account account(scene_.prefs(), scene_.device().secrets);
+    if (!account.user_id() || !account.session_key()) return scene_.load(scenes::kLogin);
+    scene_.start(Get_Select_Table(account.sender_fields("u")));
 }
 
 void SelectTable::Update() {
@@ -69,14 +69,18 @@ void SelectTable::Update() {
     }
 }
 
-Routine SelectTable::Get_Select_Table(int user_id) {
-    const std::string text = Common::tagged("u", user_id) + "<m>2</m>";
+Routine SelectTable::Get_Select_Table(std::string sender) {
+    const std::string text = sender + "<m>2</m>";
     for (;;) {
         auto request = send_request(scene_, "get_select_table.php", text);
         const Answer answer = co_await request;
         if (answer.failed) co_return panel_.show_error(kCouldNotConnect);
         if (answer.status() == status::kServerError)
             co_return panel_.show_error(kSomethingWentWrong);
+        if (answer.status() == status::kSessionEnded) {
+            Account(scene_.prefs(), scene_.device().secrets).log_out();
+            co_return scene_.load(scenes::kLogin);
+        }
         handle_select_table(answer);
         co_await wait(kRefreshSeconds);
     }

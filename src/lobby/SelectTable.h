@@ -39,7 +39,8 @@ class SelectTable final : public Behaviour {
     void size_objects();
     void format_table_button(int size);
 
-    Routine Get_Select_Table(int user_id);
+    // `sender`: <u> and <sk>.
+    Routine Get_Select_Table(std::string sender);
     void handle_select_table(const Answer& answer);
     void update_list(const std::vector<TableClass>& TableList);
 

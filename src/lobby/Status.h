@@ -10,7 +10,7 @@ constexpr int kBadEmail = 2;   // sign-up
 constexpr int kTableFull = 2;  // joining by code
 constexpr int kAppTooOld = 3;
 constexpr int kMaintenance = 4;
-constexpr int kSessionEnded = 4;  // entering a public table
+constexpr int kSessionEnded = 4;  // entering a public table, or listing the tables
 constexpr int kServerError = 9;
 
 constexpr bool is_failure(int status) {

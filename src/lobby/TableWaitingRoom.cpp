@@ -67,7 +67,7 @@ Routine TableWaitingRoom::Enter_Table(std::string session_key) {
         scene_.device().shell.open_url(scene_.device().settings.store_url);
     } else {
         scene_.start(loop_.Check_In("waiting_check_in.php",
-                                    tagged("t", table_id) + tagged("u", user_id),
+                                    tagged("t", table_id) + account_.sender_fields("u"),
                                     std::bind_front(&TableWaitingRoom::handle_check_in, this)));
     }
 }

@@ -105,7 +105,7 @@ void Barriers::end_wait() {
 // ---- Checks
 
 Routine Barriers::Check_Ready_Bid() {
-    auto check = ask(request::kCheckBid, tagged("g", session_.game_id) + parity_.field());
+    auto check = ask(request::kCheckBid, session_.poller() + parity_.field());
     const Answer answer = co_await check;
     const Verdict verdict = judge(answer);
     if (verdict == Verdict::Differs) session_.start(parity_.Request_Sync());
@@ -133,7 +133,7 @@ Routine Barriers::Check_Ready_Trick() {
 }
 
 Routine Barriers::Check_Ready_Hand() {
-    auto check = ask(request::kCheckHand, tagged("g", session_.game_id) + parity_.field());
+    auto check = ask(request::kCheckHand, session_.poller() + parity_.field());
     const Answer answer = co_await check;
     const Verdict verdict = judge(answer);
     if (verdict == Verdict::Differs) session_.start(parity_.Request_Sync());

@@ -100,7 +100,8 @@ void Farewell::main_menu() {
 }
 
 Routine Farewell::Send_I_Quit() {
-    const std::string text = tagged("user_id", session_.user_id);
+    const std::string text =
+        tagged("user_id", session_.user_id) + tagged("sk", session_.session_key);
     requests_.log_address(request::kQuit, text);
     auto notice = requests_.send(request::kQuit, text);
     const Answer answer = co_await notice;

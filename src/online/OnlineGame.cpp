@@ -82,7 +82,7 @@ void OnlineGame::next_hand() {
 
 Routine OnlineGame::Get_Game() {
     session_.syncing = true;
-    auto fetch = requests_.send(request::kGetGame, Common::tagged("game_id", session_.game_id));
+    auto fetch = requests_.send(request::kGetGame, session_.sender());
     const Answer answer = co_await fetch;
     if (answer.failed) co_return;
     if (answer.status() != 0) co_return session_.show_error(kServerError);

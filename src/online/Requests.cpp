@@ -53,7 +53,7 @@ bool Requests::may_retry(const RetryRule& rule) {
 }
 
 void Requests::log_address(const RetryRule& rule, std::string_view text) const {
-    session_.scene.log(request_url(session_.scene.device().settings, rule.endpoint, text));
+    session_.scene.log(address_for_log(session_.scene.device().settings, rule.endpoint, text));
 }
 
 std::string meld_fields(const PlayerMeldClass& melds) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Account.h"
 #include "core/Common.h"
 #include "core/Roster.h"
 #include "ui/Popup.h"
@@ -27,6 +28,7 @@ Session::Session(TableView& table_view, Node& error_popup)
       table(view.table),
       ErrorPopup(error_popup),
       user_id(scene.prefs().get_int(pref::kUserId)),
+      session_key(Account(scene.prefs(), scene.device().secrets).session_key_or_stars()),
       game_id(scene.prefs().get_int(pref::kGameId)),
       my_position(scene.prefs().get_int(pref::kMyPosition)),
       polling_interval(stored_polling_interval(scene.prefs())) {}
@@ -64,11 +66,11 @@ bool Session::read_turn(std::string_view text, std::string_view tag) {
 }
 
 std::string Session::sender(int uid) const {
-    return tagged("game_id", game_id) + tagged("user_id", uid);
+    return tagged("game_id", game_id) + tagged("user_id", uid) + tagged("sk", session_key);
 }
 
 std::string Session::poller() const {
-    return tagged("g", game_id) + tagged("u", user_id);
+    return tagged("g", game_id) + tagged("u", user_id) + tagged("sk", session_key);
 }
 
 std::string Session::score_fields() const {

@@ -30,7 +30,8 @@ struct Session {
     // Gives the turn to the seat in this field; false when it names none.
     bool read_turn(std::string_view text, std::string_view tag);
 
-    // The fields that requests begin with: <game_id> and <user_id>, or in polls <g> and <u>.
+    // The fields that requests begin with: <game_id> and <user_id>, or in polls <g> and <u>,
+    // each time with <sk>. A robot's moves go with the key of the device that plays it.
     std::string sender() const { return sender(user_id); }
     std::string sender(int uid) const;
     std::string poller() const;
@@ -49,6 +50,7 @@ struct Session {
     Node& ErrorPopup;
 
     const int user_id;
+    const std::string session_key;
     const int game_id;
     const int my_position;
     const double polling_interval;

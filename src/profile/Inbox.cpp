@@ -44,11 +44,9 @@ std::string text_to_show(const InboxClass& notice, const std::string& link) {
 }  // namespace
 
 void Inbox::Start() {
-    const Device& device = scene_.device();
-    const Account account(device.prefs, device.secrets);
-    if (!account.user_id() || !account.session_key() || !device.shell.network_reachable())
+    if (!account_.user_id() || !account_.session_key() ||
+        !scene_.device().shell.network_reachable())
         return scene_.load(scenes::kLogin);
-    user_id = *account.user_id();
     scene_.start(Get_Inbox());
     friends_.load(Relation::Friend);
 }
@@ -60,7 +58,7 @@ void Inbox::Update() {
 }
 
 Routine Inbox::Get_Inbox() {
-    auto request = send_request(scene_, "get_inbox.php", Common::tagged("u", user_id));
+    auto request = send_request(scene_, "get_inbox.php", account_.sender_fields("u"));
     const Answer answer = co_await request;
     if (answer.failed) co_return show_no_messages(kCheckConnection);
     if (answer.status() != 0) co_return show_no_messages("No notifications...");
@@ -97,8 +95,8 @@ void Inbox::delete_message(int id) {
 }
 
 void Inbox::notify(std::string_view endpoint, int id) {
-    const std::string text = Common::tagged("user_id", user_id) + Common::tagged("i", id);
-    scene_.log(request_url(scene_.device().settings, endpoint, text));
+    const std::string text = account_.sender_fields("user_id") + Common::tagged("i", id);
+    scene_.log(address_for_log(scene_.device().settings, endpoint, text));
     send_and_forget(scene_, endpoint, text);
 }
 

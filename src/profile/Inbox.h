@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Account.h"
 #include "core/InboxClass.h"
 #include "profile/PlayerPanel.h"
 #include "ui/Aspect.h"
@@ -42,7 +43,7 @@ class Inbox final : public Behaviour {
     Node& MenuButton;
     Node& MessagePanel;
     PlayerPanel friends_;
-    int user_id = 0;
+    Account account_;
     std::vector<InboxClass> InboxList;
     InboxClass opened_;
     std::string link_;  // of the opened message

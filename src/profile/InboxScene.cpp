@@ -42,7 +42,8 @@ Inbox::Inbox(Scene& scene)
       MenuButton(
           add_icon_button(scene.canvas(), "MenuButton", {}, "home", [this] { Click_Menu(); })),
       MessagePanel(add_popup(scene.canvas(), "MessagePanel", {475, 640})),
-      friends_(scene, sounds_, {}) {
+      friends_(scene, sounds_, {}),
+      account_(scene.prefs(), scene.device().secrets) {
     add_message_panel();
 }
 

@@ -21,7 +21,7 @@ void Profile::Search_Click() {
 Routine Profile::Send_Search(std::string text) {
     constexpr std::string_view kEndpoint = "send_search.php";
     const std::string fields = Common::tagged("q", text);
-    scene_.log(request_url(scene_.device().settings, kEndpoint, fields));
+    scene_.log(address_for_log(scene_.device().settings, kEndpoint, fields));
     auto request = send_request(scene_, kEndpoint, fields);
     const Answer answer = co_await request;
     if (!answer.failed) update_search(read_players(answer.text));

@@ -27,9 +27,7 @@ const Endpoints& endpoints_of(Relation relation) {
 
 std::string change_text(Scene& scene, Relation relation, int other_id) {
     const Account account(scene.prefs(), scene.device().secrets);
-    return tagged("user_id", account.user_id().value_or(-1)) +
-           tagged("sk", account.session_key_or_stars()) +
-           tagged(endpoints_of(relation).id_tag, other_id);
+    return account.sender_fields("user_id") + tagged(endpoints_of(relation).id_tag, other_id);
 }
 
 std::string path_segment(std::string_view name) {
@@ -53,15 +51,16 @@ std::string path_segment(std::string_view name) {
 }  // namespace
 
 Task<Answer> request_user_info(Scene& scene, int user_id, UserInfoFor screen) {
-    return send_request(scene, "get_user_info.php",
-                        tagged("v", Common::Get_Version()) + tagged("u", user_id) +
-                            tagged("s", static_cast<int>(screen)));
+    return send_request(
+        scene, "get_user_info.php",
+        tagged("v", Common::Get_Version()) + tagged("u", user_id) +
+            tagged("sk", Account(scene.prefs(), scene.device().secrets).session_key_or_stars()) +
+            tagged("s", static_cast<int>(screen)));
 }
 
 Task<Answer> request_relations(Scene& scene, Relation relation) {
     const Account account(scene.prefs(), scene.device().secrets);
-    return send_request(scene, endpoints_of(relation).list,
-                        tagged("u", account.user_id().value_or(-1)));
+    return send_request(scene, endpoints_of(relation).list, account.sender_fields("u"));
 }
 
 void send_add(Scene& scene, Relation relation, int other_id, std::optional<int> game_id) {

@@ -59,7 +59,7 @@ std::string Accounts::new_user(const Call& call) {
 std::string Accounts::get_user_info(const Call& call) {
     auto user = database_.query("SELECT * FROM users WHERE id = ?", call.user_id);
     user.executeStep();
-    // The request carries no session key, so anybody may be asking.
+    // Only the user may ask, but a log of the answers should not show the address either.
     return status_field(Status::Ok) +
            tagged("email", masked_address(user.getColumn("email").getString())) +
            tagged("display_name", user.getColumn("name").getString()) +
@@ -103,6 +103,7 @@ std::string Accounts::delete_user(const Call& call) {
     uploads_.remove_those_of(call.user_id);
     database_.run("DELETE FROM users WHERE id = ?", call.user_id);
     change.commit();
+    sessions_.close_all(call.user_id);
     if (recall_mail_) recall_mail_(email);  // the address must go, and its mailed passwords
     return status_field(Status::Ok);
 }

@@ -25,9 +25,9 @@ std::string send_i_quit(Subjects& subjects, const Call& call) {
 }
 
 constexpr Sender kAnybody{};
-constexpr Sender kU{"u"};
-constexpr Sender kUserId{"user_id"};
+constexpr Sender kU{"u"};  // for what anybody may read about a user
 constexpr Sender kLoggedIn{"user_id", true};
+constexpr Sender kLoggedInU{"u", true};
 
 constexpr Refusal kError1{Status::Refused};
 constexpr Refusal kError4{Status::LoggedOut};
@@ -37,38 +37,38 @@ using S = Subjects;
 
 // clang-format off
 constexpr Endpoint kEndpoints[]{
-    {"login.php",              to<&S::logins, &Logins::login>,                  kAnybody,  "version", {}, Effort::Password},
-    {"password_reset.php",     to<&S::logins, &Logins::password_reset>,         kAnybody,  "version", {}, Effort::Password},
-    {"new_user.php",           to<&S::accounts, &Accounts::new_user>,           kAnybody,  "version", {}, Effort::SignUp},
-    {"update_user.php",        to<&S::accounts, &Accounts::update_user>,        kLoggedIn, "version", {}, Effort::Password},
-    {"update_avatar.php",      to<&S::accounts, &Accounts::update_avatar>,      kLoggedIn, "version"},
-    {"get_user_info.php",      to<&S::accounts, &Accounts::get_user_info>,      kU,        "v"},
+    {"login.php",              to<&S::logins, &Logins::login>,                  kAnybody,   "version", {}, Effort::Password},
+    {"password_reset.php",     to<&S::logins, &Logins::password_reset>,         kAnybody,   "version", {}, Effort::Password},
+    {"new_user.php",           to<&S::accounts, &Accounts::new_user>,           kAnybody,   "version", {}, Effort::SignUp},
+    {"update_user.php",        to<&S::accounts, &Accounts::update_user>,        kLoggedIn,  "version", {}, Effort::Password},
+    {"update_avatar.php",      to<&S::accounts, &Accounts::update_avatar>,      kLoggedIn,  "version"},
+    {"get_user_info.php",      to<&S::accounts, &Accounts::get_user_info>,      kLoggedInU, "v"},
     {"delete_user.php",        delete_user,                                     kLoggedIn},
 
-    {"get_friends.php",        to<&S::social, &Social::get_friends>,            kU},
-    {"get_blocked.php",        to<&S::social, &Social::get_blocked>,            kU},
+    {"get_friends.php",        to<&S::social, &Social::get_friends>,            kLoggedInU},
+    {"get_blocked.php",        to<&S::social, &Social::get_blocked>,            kLoggedInU},
     {"send_search.php",        to<&S::social, &Social::send_search>,            kAnybody},
     {"send_add_friend.php",    to<&S::social, &Social::send_add_friend>,        kLoggedIn},
     {"send_block_user.php",    to<&S::social, &Social::send_block_user>,        kLoggedIn},
     {"send_remove_friend.php", to<&S::social, &Social::send_remove_friend>,     kLoggedIn},
     {"send_remove_block.php",  to<&S::social, &Social::send_remove_block>,      kLoggedIn},
 
-    {"get_inbox.php",          to<&S::notices, &Notices::get_inbox>,            kU},
-    {"send_read_inbox.php",    to<&S::notices, &Notices::send_read_inbox>,      kUserId},
-    {"send_delete_inbox.php",  to<&S::notices, &Notices::send_delete_inbox>,    kUserId},
+    {"get_inbox.php",          to<&S::notices, &Notices::get_inbox>,            kLoggedInU},
+    {"send_read_inbox.php",    to<&S::notices, &Notices::send_read_inbox>,      kLoggedIn},
+    {"send_delete_inbox.php",  to<&S::notices, &Notices::send_delete_inbox>,    kLoggedIn},
     {"get_user_stats.php",     to<&S::statistics, &Statistics::get_user_stats>, kU},
     {"get_best_hand.php",      to<&S::statistics, &Statistics::get_best_hand>,  kU},
 
-    {"get_select_table.php",   to<&S::tables, &PublicTables::get_select_table>, kU},
-    {"enter_table.php",        to<&S::tables, &PublicTables::enter_table>,      kLoggedIn, "version", kError4},
-    {"waiting_check_in.php",   to<&S::tables, &PublicTables::waiting_check_in>, kU,        "",        kPollError},
-    {"new_game.php",           to<&S::rooms, &Rooms::new_game>,                 kUserId,   "version", kError1},
-    {"join_game.php",          to<&S::rooms, &Rooms::join_game>,                kUserId,   "version", kError1},
-    {"pregame_check_in.php",   to<&S::rooms, &Rooms::pregame_check_in>,         kU,        "",        kPollError},
-    {"start_game.php",         to<&S::rooms, &Rooms::start_game>,               kAnybody},
-    {"send_add_bot.php",       to<&S::rooms, &Rooms::send_add_bot>,             kAnybody},
-    {"send_remove_bot.php",    to<&S::rooms, &Rooms::send_remove_bot>,          kAnybody},
-    {"send_i_quit.php",        send_i_quit,                                     kUserId},
+    {"get_select_table.php",   to<&S::tables, &PublicTables::get_select_table>, kLoggedInU, "",        kError4},
+    {"enter_table.php",        to<&S::tables, &PublicTables::enter_table>,      kLoggedIn,  "version", kError4},
+    {"waiting_check_in.php",   to<&S::tables, &PublicTables::waiting_check_in>, kLoggedInU, "",        kPollError},
+    {"new_game.php",           to<&S::rooms, &Rooms::new_game>,                 kLoggedIn,  "version", kError1},
+    {"join_game.php",          to<&S::rooms, &Rooms::join_game>,                kLoggedIn,  "version", kError1},
+    {"pregame_check_in.php",   to<&S::rooms, &Rooms::pregame_check_in>,         kLoggedInU, "",        kPollError},
+    {"start_game.php",         to<&S::rooms, &Rooms::start_game>,               kLoggedIn,  "",        kError1},
+    {"send_add_bot.php",       to<&S::rooms, &Rooms::send_add_bot>,             kLoggedIn,  "",        kError1},
+    {"send_remove_bot.php",    to<&S::rooms, &Rooms::send_remove_bot>,          kLoggedIn,  "",        kError1},
+    {"send_i_quit.php",        send_i_quit,                                     kLoggedIn},
 };
 // clang-format on
 

@@ -59,6 +59,10 @@ void fill_with_robots(Room& room) {
     while (const int empty = room.position(0)) room.seat_robot(empty);
 }
 
+bool is_host(const Room& room, int user_id) {
+    return room.position(user_id) == 1;
+}
+
 std::string robots_answer(const Room& room) {
     return status_field(Status::Ok) + tagged("bot_count", room.robot_count());
 }
@@ -144,7 +148,9 @@ std::string Rooms::pregame_check_in(const Call& call) {
 
 std::string Rooms::start_game(const Call& call) {
     Room* room = find(call.number("game_id"));
-    if (!room || !room->is_full()) return status_field(Status::Refused);
+    if (!room || !is_host(*room, call.user_id) || !room->is_full()) {
+        return status_field(Status::Refused);
+    }
     if (room->started) return status_field(Status::Ok);
     // The host's app sits down with the players it was last shown, so they must be the real ones.
     if (room->shown_to_host && room->shown_to_host != room->user_ids()) {
@@ -159,7 +165,8 @@ std::string Rooms::start_game(const Call& call) {
 std::string Rooms::send_add_bot(const Call& call) {
     Room* room = find_unstarted_with_friends(call.number("game_id"));
     const int position = call.number("pos");
-    if (!room || position < 2 || position > kSeatCount || room->seat(position).holds_person()) {
+    if (!room || !is_host(*room, call.user_id) || position < 2 || position > kSeatCount ||
+        room->seat(position).holds_person()) {
         return status_field(Status::Refused);
     }
     if (!room->seat(position).user_id) room->seat_robot(position);
@@ -169,7 +176,10 @@ std::string Rooms::send_add_bot(const Call& call) {
 std::string Rooms::send_remove_bot(const Call& call) {
     Room* room = find_unstarted_with_friends(call.number("game_id"));
     const int robot_id = call.number("bot_id");
-    if (!room || !is_robot(robot_id)) return status_field(Status::Refused);
+    // Anybody at the table may send a robot away, so that a friend can take its seat.
+    if (!room || !room->position(call.user_id) || !is_robot(robot_id)) {
+        return status_field(Status::Refused);
+    }
     if (const int position = room->position(robot_id)) room->vacate(position);
     return robots_answer(*room);
 }

@@ -17,8 +17,8 @@ class SharedGames {
         Games* operator->() const { return &games; }
     };
 
-    SharedGames(Random& random, std::string salt, GameRecords records)
-        : games_(random, std::move(salt), std::move(records)) {}
+    SharedGames(Random& random, std::string salt, GameRecords records, KeyOwner key_owner)
+        : games_(random, std::move(salt), std::move(records), std::move(key_owner)) {}
 
     Access operator->() { return {std::lock_guard(mutex_), games_}; }
 

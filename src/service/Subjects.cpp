@@ -33,7 +33,8 @@ Subjects::Subjects(const ServiceOptions& options, Random& random)
       statistics(database, players, now),
       site(players, statistics),
       ledger(statistics),
-      games(random, options.salt, ledger.game_records()),
+      games(random, options.salt, ledger.game_records(),
+            [this](std::string_view key) { return sessions.owner(key); }),
       rooms(players, games, random, now),
       tables(players, social, statistics, rooms, now) {}
 

@@ -77,7 +77,7 @@ TEST_F(PublicTableTest, AnotherWaitingPlayerCanBeBefriendedAndBlockedOnce) {
          {std::pair{"FriendButton", "get_friends.php"}, {"BlockButton", "get_blocked.php"}}) {
         ann.tap(button);
         ann.tap("ConfirmButton");
-        EXPECT_THAT(service.call(list, ann.user.u()), HasSubstr(bob.user.u()));
+        EXPECT_THAT(service.call(list, ann.user.u()), HasSubstr(Common::tagged("u", bob.user.id)));
         ann.tap("Bob");
         EXPECT_FALSE(ann.find(button)->button->interactable);
     }
@@ -136,7 +136,8 @@ TEST_F(PublicTableTest, ARefusedEntrySaysWhyAndDoesNotPoll) {
 
 TEST_F(PublicTableTest, ASessionThatHasEndedLeadsToTheLogIn) {
     ann.device.secrets.key = "stale";
-    enter_public_table(world, {&ann});
+    ann.tap("newgame");
+    ann.tap("OnlineButton");
     await_scene(world, ann, scenes::kLogin);
     EXPECT_FALSE(ann.prefs.has(pref::kUserId) || ann.device.secrets.key);
 }

@@ -81,7 +81,7 @@ TEST_F(SelectTableTest, TheFirstEntryRuleThatFailsIsExplained) {
 }
 
 TEST_F(SelectTableTest, TheListFollowsTheServiceUntilAFailure) {
-    open_with(with_status(4));
+    open_with(with_status(3));
     EXPECT_TRUE(app.shows("Sorry, No Tables Available..."));
     app.script.clear();
     world.run_for(10);
@@ -101,6 +101,12 @@ TEST_F(SelectTableTest, TheListFollowsTheServiceUntilAFailure) {
         world.run_for(1);
         EXPECT_TRUE(app.find("TableRow"));
     }
+}
+
+TEST_F(SelectTableTest, AKeyThatHasBeenEndedLeadsToTheLogIn) {
+    open_with(with_status(4));
+    EXPECT_EQ(app.scene_name(), scenes::kLogin);
+    EXPECT_FALSE(app.prefs.has(pref::kUserId) || app.device.secrets.key);
 }
 
 TEST_F(SelectTableTest, TheBackKeyClosesARefusalBeforeItLeaves) {

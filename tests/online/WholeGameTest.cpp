@@ -49,29 +49,30 @@ std::string tags_of(std::string_view text) {
 
 // The service reads few of these fields, so a game would not notice a change.
 TEST(WholeGame, EveryRequestKeepsItsForm) {
-    const std::string sender = "game_id user_id";
+    const std::string sender = "game_id user_id sk";
+    const std::string poller = "g u sk";
     const std::string scores = sender + " team1_score team2_score team3_score";
     const std::set<std::pair<std::string, std::string>> expected{
-        {"get_game.php", "game_id"},
-        {"m_check_in.php", "g u m"},
-        {"second_pulse.php", "g u"},
-        {"send_parity.php", "g u p b"},
+        {"get_game.php", sender},
+        {"m_check_in.php", poller + " m"},
+        {"second_pulse.php", poller},
+        {"send_parity.php", poller + " p b"},
         {"send_deal_finish.php", sender},
         {"send_bid_ready.php", sender},
-        {"check_ready_bid.php", "g p"},
+        {"check_ready_bid.php", poller + " p"},
         {"send_bid.php", sender + " bid"},
         {"send_pass.php", sender},
         {"send_discard.php", sender + " cards"},
         {"send_trump.php", sender + " trump"},
         {"send_melds.php", sender + " meldcards meldpoints"},
         {"send_trick_ready.php", sender + " s"},
-        {"check_ready_trick.php", "g u p s"},
-        {"check_trick_start.php", "g u t"},
+        {"check_ready_trick.php", poller + " p s"},
+        {"check_trick_start.php", poller + " t"},
         {"send_trick.php", sender + " card"},
         {"send_end_trick.php", sender + " trickpoints surrender takerest"},
         {"send_hand_finish.php", scores},
         {"send_hand_ready.php", sender},
-        {"check_ready_hand.php", "g p"},
+        {"check_ready_hand.php", poller + " p"},
         {"send_game_finish.php", scores + " winner1 winner2 loser1 loser2"},
     };
     Party party(kAlone);

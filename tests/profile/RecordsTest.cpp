@@ -10,7 +10,7 @@ class RecordsTest : public ProfileFixture {
   protected:
     void answer_all_with(std::string text) { canned = {{".php", {.body = std::move(text)}}}; }
     std::string friends_of(const TestUser& user) {
-        return service.call("get_friends.php", tagged("u", user.id));
+        return service.call("get_friends.php", user.u());
     }
 };
 

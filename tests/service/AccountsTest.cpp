@@ -62,7 +62,10 @@ TEST_F(AccountsTest, NamesAreMadeFitForRecords) {
     int count = 0;
     for (const auto& [typed, kept] : cases) {
         const auto answer = new_user(typed, std::to_string(++count) + "@example.org");
-        EXPECT_EQ(get_xml_data(info({.id = get_xml_int(answer, "user_id")}), "display_name"), kept);
+        EXPECT_EQ(get_xml_data(info({.id = get_xml_int(answer, "user_id"),
+                                     .key = get_xml_data(answer, "sk")}),
+                               "display_name"),
+                  kept);
     }
 }
 

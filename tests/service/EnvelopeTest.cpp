@@ -34,7 +34,7 @@ TEST_F(EnvelopeTest, AKeyOpensOnlyItsOwnAccount) {
     };
     const std::string before = everything();
     for (const std::string& key : {bob.key, std::string("********"), std::string()}) {
-        const std::string fields = ann.user_id() + tagged("sk", key) + rest;
+        const std::string fields = tagged("user_id", ann.id) + tagged("sk", key) + rest;
         for (const char* endpoint :
              {"update_user.php", "update_avatar.php", "delete_user.php", "send_add_friend.php",
               "send_block_user.php", "send_remove_friend.php", "send_remove_block.php"}) {
@@ -49,7 +49,7 @@ TEST_F(EnvelopeTest, AKeyOpensOnlyItsOwnAccount) {
 TEST_F(EnvelopeTest, MissingFieldsGetAStatusThatTheAppTakesForFailure) {
     const std::pair<const char*, const char*> cases[]{
         {"login.php", "<error>1</error>"},          {"new_user.php", "<error>2</error>"},
-        {"password_reset.php", "<error>1</error>"}, {"get_select_table.php", "<error>9</error>"},
+        {"password_reset.php", "<error>1</error>"}, {"get_select_table.php", "<error>4</error>"},
         {"new_game.php", "<error>1</error>"},       {"join_game.php", "<error>1</error>"},
         {"start_game.php", "<error>1</error>"},     {"waiting_check_in.php", "<e>1</e>"},
         {"pregame_check_in.php", "<e>1</e>"},       {"send_add_bot.php", "<error>1</error>"},

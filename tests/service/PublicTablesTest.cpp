@@ -68,7 +68,7 @@ TEST_F(PublicTablesTest, ThreeWaitingUsersFormAGame) {
     seated(ann, game_id);
     seated(cy, game_id);
     EXPECT_THAT(seated(bob, game_id), ElementsAre(bob.id, ann.id, cy.id));
-    EXPECT_EQ(status("start_game.php", tagged("game_id", game_id)), 0);
+    EXPECT_EQ(status("start_game.php", tagged("game_id", game_id) + bob.user_id()), 0);
 }
 
 TEST_F(PublicTablesTest, BlockedUsersNeverShareARoomAndRobotsFillUpAfterThirtySeconds) {
@@ -119,7 +119,7 @@ TEST_F(PublicTablesTest, SilentAndDepartedUsersAreNotSeated) {
 TEST_F(PublicTablesTest, ARobotTakesTheSeatOfSomebodyWhoNeverArrives) {
     for (const TestUser& user : {ann, bob, cy}) enter(user);
     const int game_id = game_of(ann);
-    const std::string game = tagged("game_id", game_id);
+    const std::string game = tagged("game_id", game_id) + ann.user_id();
     for (int second = 0; second <= 10; ++second) {
         seated(bob, game_id);
         ASSERT_THAT(seated(ann, game_id), ElementsAre(ann.id, bob.id));

@@ -6,7 +6,7 @@ namespace {
 class RoomsTest : public ServiceTest {
   protected:
     std::string join(const TestUser& user) {
-        return call("join_game.php", join_game_fields(user.id, code));
+        return call("join_game.php", join_game_fields(user, code));
     }
     std::string check_in(const TestUser& user) {
         return call("pregame_check_in.php", tagged("g", game_id) + user.u());
@@ -14,16 +14,17 @@ class RoomsTest : public ServiceTest {
     std::vector<int> seated(const TestUser& user) {
         return column(get_xml_data(check_in(user), "ps"), "u");
     }
-    int add_bot(int position) { return status("send_add_bot.php", game + tagged("pos", position)); }
-    int remove_bot(int id) { return status("send_remove_bot.php", game + tagged("bot_id", id)); }
-    int start() { return status("start_game.php", game); }
+    int add_bot(int position) { return status("send_add_bot.php", host + tagged("pos", position)); }
+    int remove_bot(int id) { return status("send_remove_bot.php", host + tagged("bot_id", id)); }
+    int start() { return status("start_game.php", host); }
     int abandoned(const TestUser& user) {
         return get_xml_int(call("get_user_stats.php", user.u()), "abandoned");
     }
 
-    const std::string opened = call("new_game.php", new_game_fields(ann.id));
+    const std::string opened = call("new_game.php", new_game_fields(ann));
     const int game_id = get_xml_int(opened, "game_id");
     const std::string game = tagged("game_id", game_id);
+    const std::string host = game + ann.user_id();
     std::string code = get_xml_data(opened, "game_code");
 };
 
@@ -59,7 +60,7 @@ TEST_F(RoomsTest, WrongCodesAndUnplayableRulesAreRefused) {
     }
     for (const HouseRules& rules : {HouseRules{.min_bid = -1}, HouseRules{.bid_increment = 0},
                                     HouseRules{.points_to_win = 2'000'000'000}}) {
-        EXPECT_EQ(status("new_game.php", new_game_fields(ann.id, rules)), 1);
+        EXPECT_EQ(status("new_game.php", new_game_fields(ann, rules)), 1);
     }
     EXPECT_EQ(check_in(bob), "<e>1</e>");
     EXPECT_THAT(seated(ann), ElementsAre(ann.id));
@@ -68,7 +69,7 @@ TEST_F(RoomsTest, WrongCodesAndUnplayableRulesAreRefused) {
 TEST_F(RoomsTest, RobotsTakeOnlyEmptySeats) {
     EXPECT_EQ(add_bot(3), 0);
     EXPECT_EQ(add_bot(3), 0);
-    EXPECT_EQ(call("send_add_bot.php", game + "<pos>2</pos>"),
+    EXPECT_EQ(call("send_add_bot.php", host + "<pos>2</pos>"),
               "<error>0</error><bot_count>2</bot_count>");
     EXPECT_THAT(seated(ann), ElementsAre(ann.id, 2, 1));
     EXPECT_THAT(check_in(ann), HasSubstr("<u>2</u><d>Vizu</d><a>2</a>"));

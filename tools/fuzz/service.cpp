@@ -40,14 +40,15 @@ void fuzz(std::string_view input) {
     service::Time now{};
     ServiceRig rig([&] { return now; });
     const std::array users{rig.sign_up("Ann"), rig.sign_up("Bo"), rig.sign_up("Cy")};
-    const std::array games{game_fields(rig.call("new_game.php", new_game_fields(users[0].id))),
-                           game_fields(rig.call("new_game.php", new_game_fields(users[2].id)))};
+    const std::array games{game_fields(rig.call("new_game.php", new_game_fields(users[0]))),
+                           game_fields(rig.call("new_game.php", new_game_fields(users[2])))};
     rig.call("join_game.php",
-             join_game_fields(users[1].id, Common::get_xml_data(games[0], "game_code")));
-    rig.call("send_add_bot.php", games[0] + tagged("pos", 3));
+             join_game_fields(users[1], Common::get_xml_data(games[0], "game_code")));
+    rig.call("send_add_bot.php", games[0] + users[0].user_id() + tagged("pos", 3));
     for (const char* step : {"pregame_check_in.php", "start_game.php"})
         rig.call(step, games[0] + users[0].u() + users[0].user_id());
-    if (Common::get_xml_int(rig.call("get_game.php", games[0]), "error") != 0) std::abort();
+    if (Common::get_xml_int(rig.call("get_game.php", games[0] + users[0].user_id()), "error") != 0)
+        std::abort();
 
     const auto endpoints = Common::split(kEndpoints, ' ');
     for (const std::string_view line : Common::split(input, '\n')) {
@@ -66,7 +67,7 @@ void fuzz(std::string_view input) {
         } else {
             rig.call(std::string(endpoints[choice]) + ".php",
                      text + user.u() + user.credentials() + games[sender / 2] +
-                         login_fields(user.email, user.password) + new_game_fields(user.id) +
+                         login_fields(user.email, user.password) + new_game_fields(user) +
                          tagged("display_name", user.name) + tagged("v", 11));
         }
         now += std::chrono::seconds(manner / 16);

@@ -16,6 +16,8 @@
 #include "rig/ServiceProcess.h"
 #include "rig/ServiceRig.h"
 #include "rig/TemporaryFolder.h"
+#include "service/Secrets.h"
+#include "service/Subjects.h"
 
 namespace tresk {
 namespace {
@@ -35,25 +37,25 @@ service::Time no_time() {
 }
 
 // In process and with token password hashes; over the network it would take minutes.
-std::vector<int> sign_up_players(ServiceRig& rig, int games) {
-    std::vector<int> ids;
-    for (int i = 0; i < 3 * games; ++i) ids.push_back(rig.sign_up("P" + std::to_string(i)).id);
-    return ids;
+std::vector<TestUser> sign_up_players(ServiceRig& rig, int games) {
+    std::vector<TestUser> users;
+    for (int i = 0; i < 3 * games; ++i) users.push_back(rig.sign_up("P" + std::to_string(i)));
+    return users;
 }
 
 std::vector<Polls> start_games(const Caller& call, const std::string& salt,
-                               const std::vector<int>& user_ids) {
+                               const std::vector<TestUser>& users) {
     std::vector<Polls> players;
-    for (std::size_t host = 0; host < user_ids.size(); host += 3) {
-        const std::string room = call("new_game.php", new_game_fields(user_ids[host]));
+    for (std::size_t host = 0; host < users.size(); host += 3) {
+        const std::string room = call("new_game.php", new_game_fields(users[host]));
         const int game_id = Common::get_xml_int(room, "game_id");
-        for (const int id : std::span(user_ids).subspan(host, 3)) {
-            call("join_game.php", join_game_fields(id, Common::get_xml_data(room, "game_code")));
-            const std::string seat = tagged("g", game_id) + tagged("u", id);
+        for (const TestUser& user : std::span(users).subspan(host, 3)) {
+            call("join_game.php", join_game_fields(user, Common::get_xml_data(room, "game_code")));
+            const std::string seat = tagged("g", game_id) + user.u();
             players.push_back({signed_target(salt, "m_check_in.php", seat + "<m>0</m>"),
                                signed_target(salt, "second_pulse.php", seat)});
         }
-        call("start_game.php", tagged("game_id", game_id));
+        call("start_game.php", tagged("game_id", game_id) + users[host].user_id());
     }
     return players;
 }
@@ -130,10 +132,10 @@ void measure_waits(Crowd& crowd, int port, const std::string& salt) {
 
 void measure_over_loopback() {
     const TemporaryFolder data;
-    std::vector<int> user_ids;
+    std::vector<TestUser> users;
     {
         ServiceRig rig(no_time, 1, data.path / "tresk.db");
-        user_ids = sign_up_players(rig, kGames);
+        users = sign_up_players(rig, kGames);
     }
     const ServiceProcess service({"--data", data.path, "--port", "0"});
     const std::string salt = load_settings(std::getenv).salt;
@@ -141,7 +143,7 @@ void measure_over_loopback() {
     const Caller call = [&](std::string_view endpoint, const std::string& fields) {
         return lobby.get(signed_target(salt, endpoint, fields)).body;
     };
-    const std::vector<Polls> players = start_games(call, salt, user_ids);
+    const std::vector<Polls> players = start_games(call, salt, users);
     Crowd crowd(service.port(), players);
     std::printf("%d games on %zu connections\n", kGames, players.size());
     measure_top_rate(crowd, players, service.id());
@@ -159,6 +161,25 @@ void measure_check_in_cost(int games) {
                 Seconds(Clock::now() - start) / 1us / kCheckIns);
 }
 
+// What every request about a user now costs, beside the hash alone that it is built on.
+void measure_key_check() {
+    constexpr int kChecks = 1'000'000;
+    ServiceRig rig(no_time);
+    sign_up_players(rig, kGames);
+    const std::string key = rig.sign_up("Keyholder").key;
+    const service::Sessions& sessions = rig.service.subjects().sessions;
+    const auto time = [&](auto&& work) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kChecks; ++i) work();
+        return Seconds(Clock::now() - start) / 1us / kChecks;
+    };
+    volatile std::size_t sink = 0;  // so that neither loop is optimised away
+    const double check = time([&] { sink = sink + sessions.owner(key); });
+    const double hash = time([&] { sink = sink + service::quick_hash(key).size(); });
+    std::printf("One session key checked among %d: %.2f microseconds; its hash alone %.2f\n",
+                3 * kGames + 1, check, hash);
+}
+
 }  // namespace
 }  // namespace tresk
 
@@ -168,6 +189,7 @@ int main(int argc, char** argv) try {
     if (argc < 2 || std::string_view(argv[1]) != "sign-ups") {
         tresk::measure_over_loopback();
         for (const int games : {10, tresk::kGames}) tresk::measure_check_in_cost(games);
+        tresk::measure_key_check();
         tresk::measure_siege();
     }
     tresk::measure_sign_up_flood();

@@ -9,15 +9,15 @@ namespace tresk {
 using Common::tagged;
 
 std::string TestUser::u() const {
-    return tagged("u", id);
+    return tagged("u", id) + tagged("sk", key);
 }
 
 std::string TestUser::user_id() const {
-    return tagged("user_id", id);
+    return tagged("user_id", id) + tagged("sk", key);
 }
 
 std::string TestUser::credentials() const {
-    return user_id() + tagged("sk", key);
+    return user_id();
 }
 
 std::string signed_target(std::string_view salt, std::string_view endpoint,
@@ -30,8 +30,8 @@ std::string login_fields(const std::string& email, const std::string& password) 
     return kVersionField + tagged("email", email) + tagged("password", password);
 }
 
-std::string new_game_fields(int user_id, const HouseRules& rules) {
-    return kVersionField + tagged("user_id", user_id) + tagged("double_deck", rules.double_deck) +
+std::string new_game_fields(const TestUser& user, const HouseRules& rules) {
+    return kVersionField + user.user_id() + tagged("double_deck", rules.double_deck) +
            tagged("trump_marriage", rules.trump_marriage) + tagged("bidtowin", rules.bidtowinOn) +
            tagged("min_trick_points", rules.min_trick_points) + tagged("min_bid", rules.min_bid) +
            tagged("bid_increment", rules.bid_increment) +
@@ -40,8 +40,8 @@ std::string new_game_fields(int user_id, const HouseRules& rules) {
            tagged("must_throw_higher", rules.must_throw_higher) + tagged("player_count", 3);
 }
 
-std::string join_game_fields(int user_id, const std::string& code) {
-    return kVersionField + tagged("game_code", code) + tagged("user_id", user_id);
+std::string join_game_fields(const TestUser& user, const std::string& code) {
+    return kVersionField + tagged("game_code", code) + user.user_id();
 }
 
 TestUser sign_up(const Caller& call, const std::string& name) {

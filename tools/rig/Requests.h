@@ -16,9 +16,10 @@ struct TestUser {
     std::string email;
     std::string password;
 
+    // Each with <sk> beside it, as every request about a user has.
     std::string u() const;            // <u>
     std::string user_id() const;      // <user_id>
-    std::string credentials() const;  // <user_id> and <sk>
+    std::string credentials() const;  // the same as user_id()
 };
 
 // Sends tagged text to an endpoint ("login.php") and gives the answer.
@@ -31,8 +32,8 @@ std::string signed_target(std::string_view salt, std::string_view endpoint,
                           std::string_view fields);
 
 std::string login_fields(const std::string& email, const std::string& password);
-std::string new_game_fields(int user_id, const HouseRules& rules = {});
-std::string join_game_fields(int user_id, const std::string& code);
+std::string new_game_fields(const TestUser& user, const HouseRules& rules = {});
+std::string join_game_fields(const TestUser& user, const std::string& code);
 
 // "Ann Lee" gets the address "annlee@example.org". Throws when the service refuses.
 TestUser sign_up(const Caller& call, const std::string& name);

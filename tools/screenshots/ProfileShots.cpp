@@ -7,17 +7,19 @@ namespace {
 
 using Common::tagged;
 
-void add_company(LocalService& service, const TestUser& user) {
+std::vector<TestUser> add_company(LocalService& service, const TestUser& user) {
+    std::vector<TestUser> company;
     int avatar_id = 0;
     for (const char* name : {"Ann Lee", "Barnaby", "Marianne", "WWWWWWWWWWWW", "Dan", "Johanna",
                              "Stanley", "Evan", "Nancy"}) {
-        const TestUser other = service.sign_up(name);
+        const TestUser& other = company.emplace_back(service.sign_up(name));
         service.call("update_avatar.php",
                      kVersionField + other.credentials() + tagged("avatar_id", avatar_id += 4));
         service.record_win(other.id);
         if (other.name == "Dan") continue;
         service.call("send_add_friend.php", user.credentials() + tagged("friend_id", other.id));
     }
+    return company;
 }
 
 void shoot_friends(Camera& camera, World& world, HeadlessApp& app) {
@@ -52,9 +54,9 @@ void profile_shots(Camera& camera) {
     camera.shoot(app, "profile-avatar");
 
     const TestUser user = service.log_in(app, "Rosalind");
-    add_company(service, user);
+    const std::vector<TestUser> company = add_company(service, user);
     world.run_for(3600);
-    service.call("get_user_info.php", tagged("v", 11) + tagged("u", user.id + 3));
+    service.call("get_user_info.php", tagged("v", 11) + company.at(2).u());
     app.launch(scenes::kProfile);
     world.run_for(1);
     camera.shoot(app, "profile-account");

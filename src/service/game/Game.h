@@ -14,7 +14,7 @@ namespace tresk::service {
 
 struct GameRequest {
     std::string_view text;
-    int seat = 0;  // the sender's; 0 in the requests that name no user
+    int seat = 0;  // the sender's; 0 in those that a former player may send too
     GameTime now{};
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Common.h"
+#include "core/Roster.h"
 #include "service/game/Answers.h"
 #include "service/game/Game.h"
 
@@ -21,7 +22,9 @@ constexpr Form kLong{"game_id", "user_id", "error"};
 constexpr Form kShort{"g", "u", "error"};
 constexpr Form kPoll{"g", "u", "e"};
 
-enum class Sender { Unnamed, Person, PersonOrRobot };
+// Who may send it, beside proving who they are by their session key. A former player is
+// anybody who sat in the game, also after they lost the seat.
+enum class Sender { FormerPlayer, Person, PersonOrRobot };
 
 struct Endpoint {
     std::string_view name;
@@ -35,9 +38,9 @@ constexpr std::array kEndpoints{
     Endpoint{"second_pulse.php", kPoll, Sender::Person, &Game::second_pulse},
     Endpoint{"check_ready_trick.php", kShort, Sender::Person, &Game::check_ready_trick},
     Endpoint{"check_trick_start.php", kShort, Sender::Person, &Game::check_trick_start},
-    Endpoint{"check_ready_bid.php", kShort, Sender::Unnamed, &Game::check_ready_bid},
-    Endpoint{"check_ready_hand.php", kShort, Sender::Unnamed, &Game::check_ready_hand},
-    Endpoint{"get_game.php", kLong, Sender::Unnamed, &Game::get_game},
+    Endpoint{"check_ready_bid.php", kShort, Sender::FormerPlayer, &Game::check_ready_bid},
+    Endpoint{"check_ready_hand.php", kShort, Sender::FormerPlayer, &Game::check_ready_hand},
+    Endpoint{"get_game.php", kLong, Sender::FormerPlayer, &Game::get_game},
     Endpoint{"request_sync.php", kLong, Sender::Person, &Game::request_sync},
     Endpoint{"get_bot_turn.php", kLong, Sender::Person, &Game::get_bot_turn},
     Endpoint{"send_deal_finish.php", kLong, Sender::Person, &Game::send_deal_finish},
@@ -73,9 +76,19 @@ bool may_send(Sender sender, const Seating& seating, int seat) {
             !seating.people().empty());
 }
 
-std::string answer_in(Game& game, const Endpoint& endpoint, GameRequest request) {
-    if (endpoint.sender != Sender::Unnamed) {
-        const int user_id = Common::get_xml_int(request.text, endpoint.form.user);
+// A person speaks for themselves, and the robots' master for the robots.
+bool speaks_for(const Seating& seating, Sender sender, int owner, int user_id) {
+    return user_id == owner || (sender == Sender::PersonOrRobot && is_robot(user_id) &&
+                                seating.user_id(seating.bot_master()) == owner);
+}
+
+// `owner` has a live key and sat in the game.
+std::string answer_in(Game& game, const Endpoint& endpoint, int owner, GameRequest request) {
+    const int user_id = Common::get_xml_int(request.text, endpoint.form.user);
+    if (!speaks_for(game.seating(), endpoint.sender, owner, user_id)) {
+        return answers::status(Status::NotSeated, endpoint.form.status);
+    }
+    if (endpoint.sender != Sender::FormerPlayer) {
         request.seat = game.seating().seat_of(user_id);
         if (request.seat == 0 || !may_send(endpoint.sender, game.seating(), request.seat)) {
             return answers::status(Status::NotSeated, endpoint.form.status);
@@ -84,10 +97,26 @@ std::string answer_in(Game& game, const Endpoint& endpoint, GameRequest request)
     return (game.*endpoint.answer)(request);
 }
 
+// Games do not outlive a restart; the heartbeat is how their clients learn of it. A stranger
+// gets the same answer for a game that runs, so that game ids cannot be guessed.
+std::string unknown_game(const Endpoint& endpoint, int game_id) {
+    if (game_id > 0 && endpoint.answer == &Game::second_pulse) {
+        return answers::pulse_of_lost_game();
+    }
+    return answers::status(Status::Refused, endpoint.form.status);
+}
+
+bool sat_in(const GameSetup& setup, int user_id) {
+    return user_id != 0 && std::ranges::find(setup.user_ids, user_id) != setup.user_ids.end();
+}
+
 }  // namespace
 
-Games::Games(Random& random, std::string salt, GameRecords records)
-    : random_(random), salt_(std::move(salt)), records_(std::move(records)) {}
+Games::Games(Random& random, std::string salt, GameRecords records, KeyOwner key_owner)
+    : random_(random),
+      salt_(std::move(salt)),
+      records_(std::move(records)),
+      key_owner_(std::move(key_owner)) {}
 
 Games::~Games() = default;
 
@@ -109,23 +138,22 @@ bool Games::serves(std::string_view endpoint) {
 std::string Games::answer(std::string_view name, std::string_view request, GameTime now) {
     // A dump is anybody's text of any length; nothing here has a use for it.
     if (name == kDump) return answers::ok();
+    const int owner = key_owner_(Common::get_xml_data(request, "sk"));
     if (name == kQuit) {
         const int user_id = Common::get_xml_int(request, kLong.user);
+        if (user_id <= 0 || user_id != owner) return answers::status(Status::Refused);
         quit(user_id, now);
-        return answers::status(user_id > 0 ? Status::Ok : Status::Refused);
+        return answers::ok();
     }
     const Endpoint* endpoint = find_endpoint(name);
     if (!endpoint) return answers::status(Status::Refused);
 
     const int game_id = Common::get_xml_int(request, endpoint->form.game);
-    if (const auto game = games_.find(game_id); game != games_.end()) {
-        return answer_in(*game->second, *endpoint, {.text = request, .now = now});
+    const auto game = games_.find(game_id);
+    if (game == games_.end() || !sat_in(game->second->setup(), owner)) {
+        return unknown_game(*endpoint, game_id);
     }
-    // Games do not outlive a restart; the heartbeat is how their clients learn of it.
-    if (game_id > 0 && endpoint->answer == &Game::second_pulse) {
-        return answers::pulse_of_lost_game();
-    }
-    return answers::status(Status::Refused, endpoint->form.status);
+    return answer_in(*game->second, *endpoint, owner, {.text = request, .now = now});
 }
 
 void Games::quit(int user_id, GameTime now) {

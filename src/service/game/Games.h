@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,11 +14,14 @@ namespace tresk::service {
 
 class Game;
 
+// The user whose live session key this is, or 0. Must be quick, and touch no disk.
+using KeyOwner = std::function<int(std::string_view key)>;
+
 // All running games, in memory. Not thread-safe.
 class Games {
   public:
     // `random` shuffles; `salt` keys the digests by which the clients' tables are compared.
-    Games(Random& random, std::string salt, GameRecords records);
+    Games(Random& random, std::string salt, GameRecords records, KeyOwner key_owner);
     ~Games();
 
     // A person who still sits in another game leaves that one.
@@ -45,6 +49,7 @@ class Games {
     Random& random_;
     std::string salt_;
     GameRecords records_;
+    KeyOwner key_owner_;
     std::unordered_map<int, std::unique_ptr<Game>> games_;
     std::unordered_map<int, int> game_of_user_;
 };

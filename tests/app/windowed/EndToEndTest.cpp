@@ -76,8 +76,11 @@ class EndToEnd : public testing::Test {
             return window.stored().has(pref::kPlayedOnlineGame);
         }));
         const Preferences stored = window.stored();
+        // A log-in of the test's own, beside the window's.
+        const std::string key = Common::get_xml_data(
+            call("login.php", login_fields("ann@example.org", "secret")), "sk");
         game = tagged("game_id", stored.get_int(pref::kGameId)) +
-               tagged("user_id", stored.get_int(pref::kUserId));
+               tagged("user_id", stored.get_int(pref::kUserId)) + tagged("sk", key);
     }
 
     // Pass, every card, discard: whichever the table is asking for. A suit lies under the first.

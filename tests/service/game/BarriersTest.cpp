@@ -8,7 +8,7 @@ class BarrierChecks : public GameFixture {
   protected:
     // As a client works it out from the game's answer.
     std::string deal_digest() {
-        const std::string game = send(1, "get_game.php");
+        const std::string game = send(people().front(), "get_game.php");
         const CardList deck =
             Common::Card_List_From_CSV(get_xml_data(game, "deck"), full_deck(false)).cards;
         std::string text;
@@ -17,8 +17,13 @@ class BarrierChecks : public GameFixture {
         }
         return Common::keyed_digest(kSalt, text);
     }
-    std::string check_bid() { return send(1, "check_ready_bid.php", tagged("p", deal_digest())); }
-    bool hand_barrier_passes() { return passes(send(1, "check_ready_hand.php", tagged("p", "x"))); }
+    // These ask as the first person at the table.
+    std::string check_bid() {
+        return send(people().front(), "check_ready_bid.php", tagged("p", deal_digest()));
+    }
+    bool hand_barrier_passes() {
+        return passes(send(people().front(), "check_ready_hand.php", tagged("p", "x")));
+    }
 };
 
 TEST_F(BarrierChecks, TheBidBarrierOpensWhenAllHaveDealtAndAlwaysNamesTheOpener) {

@@ -1,5 +1,6 @@
 #include "service/game/GameFixture.h"
 
+#include "core/Roster.h"
 #include "core/TrickRules.h"
 #include "service/game/Answers.h"
 
@@ -23,7 +24,12 @@ GameFixture::GameFixture()
                      melds.push_back(shown);
                      return melds.size() == 1;
                  },
-             .robot_name = [](int robot_id) { return "Robot " + std::to_string(robot_id); }}) {}
+             .robot_name = [](int robot_id) { return "Robot " + std::to_string(robot_id); }},
+            [](std::string_view key) {
+                return key.starts_with(kKeyPrefix)
+                           ? Common::parse_int(key.substr(kKeyPrefix.size())).value_or(0)
+                           : 0;
+            }) {}
 
 void GameFixture::start(std::array<int, 3> user_ids, HouseRules rules) {
     users = {user_ids};
@@ -45,8 +51,17 @@ void GameFixture::report_deal() {
 
 std::string GameFixture::send(int seat, std::string_view endpoint, const std::string& fields) {
     const std::string sender = tagged("game_id", kGameId) + tagged("g", kGameId) +
-                               tagged("user_id", users[seat]) + tagged("u", users[seat]);
+                               tagged("user_id", users[seat]) + tagged("u", users[seat]) +
+                               tagged("sk", key_of(seat));
     return games.answer(endpoint, sender + fields, now);
+}
+
+std::string GameFixture::key_of(int seat) const {
+    int user_id = users[seat];
+    if (const Game* running = games.find(kGameId); running && is_robot(user_id)) {
+        user_id = running->seating().user_id(running->seating().bot_master());
+    }
+    return std::string(kKeyPrefix) + std::to_string(user_id);
 }
 
 int GameFixture::status(int seat, std::string_view endpoint, const std::string& fields) {

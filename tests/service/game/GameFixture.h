@@ -21,6 +21,8 @@ class GameFixture : public ::testing::Test {
     static constexpr int kGameId = 4711;
     static constexpr auto kSalt = "0123456789";
     static constexpr std::array kThreePeople{11, 12, 13};
+    // The live session key of user 11 is "key11".
+    static constexpr std::string_view kKeyPrefix = "key";
 
     GameFixture();
 
@@ -32,6 +34,8 @@ class GameFixture : public ::testing::Test {
     // Sends in the name of whoever was last known at the seat.
     std::string send(int seat, std::string_view endpoint, const std::string& fields = {});
     int status(int seat, std::string_view endpoint, const std::string& fields = {});
+    // That of the person at the seat, or for a robot that of its master.
+    std::string key_of(int seat) const;
     void quit(int seat) { send(seat, "send_i_quit.php"); }
 
     // One check-in; the text of a new message, or nothing.

@@ -48,11 +48,12 @@ TEST_F(ProgramTest, WhatWasAnsweredSurvivesAKill) {
     const TestUser ann = sign_up(call, "Ann");
     const TestUser bob = sign_up(call, "Bob");
     call("send_add_friend.php", ann.credentials() + tagged("friend_id", bob.id));
-    const std::string room = call("new_game.php", new_game_fields(ann.id));
+    const std::string room = call("new_game.php", new_game_fields(ann));
     const int game_id = get_xml_int(room, "game_id");
-    call("join_game.php", join_game_fields(bob.id, get_xml_data(room, "game_code")));
-    call("send_add_bot.php", tagged("game_id", game_id) + "<pos>3</pos>");
-    ASSERT_EQ(call("start_game.php", tagged("game_id", game_id)), "<error>0</error>");
+    call("join_game.php", join_game_fields(bob, get_xml_data(room, "game_code")));
+    const std::string host = tagged("game_id", game_id) + ann.user_id();
+    call("send_add_bot.php", host + "<pos>3</pos>");
+    ASSERT_EQ(call("start_game.php", host), "<error>0</error>");
     call("send_i_quit.php", bob.user_id());
 
     // The kill lands in the middle of a stream of writes.

@@ -46,8 +46,8 @@ class StrangersTest : public testing::Test {
         return status("login.php", login_fields(ann.email, password), from);
     }
     bool is_logged_in(const std::string& key) {
-        return status("update_avatar.php", kVersionField + ann.user_id() + tagged("sk", key) +
-                                               tagged("avatar_id", 1)) == 0;
+        return status("update_avatar.php", kVersionField + tagged("user_id", ann.id) +
+                                               tagged("sk", key) + tagged("avatar_id", 1)) == 0;
     }
 
     const std::string salt = "0123456789";
@@ -149,11 +149,11 @@ TEST_F(StrangersTest, NoNameHidesCharactersOrPassesForARobot) {
 }
 
 TEST_F(StrangersTest, ChatThatIsNotUtf8IsRefused) {
-    const std::string sk = tagged("sk", ann.key);
-    const std::string opened = call("new_game.php", new_game_fields(ann.id) + sk);
+    const std::string opened = call("new_game.php", new_game_fields(ann));
     const std::string game = tagged("game_id", get_xml_int(opened, "game_id"));
-    for (const int seat : {2, 3}) call("send_add_bot.php", game + tagged("pos", seat) + sk);
-    ASSERT_EQ(call("start_game.php", game + sk), "<error>0</error>");
+    const std::string host = game + ann.user_id();
+    for (const int seat : {2, 3}) call("send_add_bot.php", host + tagged("pos", seat));
+    ASSERT_EQ(call("start_game.php", host), "<error>0</error>");
 
     const auto chat = [&](const std::string& line) {
         return status("send_chat.php", game + ann.credentials() + tagged("chat", line));

@@ -17,6 +17,10 @@ using namespace std::chrono_literals;
 constexpr Time kFriendSeatKept = 2min;  // long enough for a visit to the profile
 constexpr Time kPublicSeatKept = 10s;   // well before the app gives the game up, after 25
 constexpr Time kIdleRoomKept = 10min;
+// Far more than anybody mistypes, and far too few to find a stranger's room among millions of
+// codes.
+constexpr int kWrongCodes = 20;
+constexpr Time kWrongCodeSpan = 10min;
 
 std::optional<HouseRules> read_rules(const Call& call) {
     bool playable = call.number("player_count") == kSeatCount;
@@ -42,17 +46,6 @@ std::string upper_case(std::string text) {
     return text;
 }
 
-void drop_absentees(Room& room, Time now) {
-    const Time oldest = now - (room.is_public() ? kPublicSeatKept : kFriendSeatKept);
-    for (int position = kSeatCount; position >= 1; --position) {
-        const Room::Seat& seat = room.seat(position);
-        // Somebody who is alone holds nobody up, and may be busy passing the code on.
-        if (seat.holds_person() && seat.last_seen < oldest && room.person_count() > 1) {
-            room.vacate(position);
-        }
-    }
-}
-
 void fill_with_robots(Room& room) {
     while (const int empty = room.position(0)) room.seat_robot(empty);
 }
@@ -61,17 +54,28 @@ std::string robots_answer(const Room& room) {
     return status_field(Status::Ok) + tagged("bot_count", room.robot_count());
 }
 
+// It is the number of players that makes the app say that the code is wrong.
+std::string no_such_code() {
+    return status_field(Status::NoSuchCode) + tagged("players", 0);
+}
+
 }  // namespace
 
 Rooms::Rooms(const Players& players, SharedGames& games, Random& random, Clock now)
-    : players_(players), games_(games), random_(random), now_(std::move(now)) {}
+    : players_(players),
+      games_(games),
+      random_(random),
+      now_(std::move(now)),
+      wrong_codes_per_user_(kWrongCodes, kWrongCodeSpan),
+      wrong_codes_per_peer_(kWrongCodes, kWrongCodeSpan) {}
 
 int Rooms::open_public(const HouseRules& rules, const std::vector<int>& user_ids) {
     Room& room = open(rules);
     // Some may have left the queue unnoticed. The game starts without them, or they would be
     // charged with abandoning it.
     for (const int user_id : user_ids) {
-        room.seat(room.position(0)) = {.user_id = user_id, .arrived = false, .last_seen = now_()};
+        seat_person(room, room.position(0),
+                    {.user_id = user_id, .arrived = false, .last_seen = now_()});
     }
     fill_with_robots(room);
     return room.game_id;
@@ -83,8 +87,12 @@ int Rooms::position(int game_id, int user_id) const {
 }
 
 void Rooms::leave(int user_id) {
-    for (auto& [game_id, room] : rooms_) {
-        if (!room.started && room.position(user_id)) room.vacate(room.position(user_id));
+    const auto seated = by_user_.find(user_id);
+    if (seated == by_user_.end()) return;
+    // A copy, since vacating changes the index.
+    for (const int game_id : std::vector(seated->second.begin(), seated->second.end())) {
+        Room& room = rooms_.at(game_id);
+        if (!room.started) vacate(room, room.position(user_id));
     }
 }
 
@@ -92,8 +100,10 @@ void Rooms::expire() {
     const Time now = now_();
     std::erase_if(rooms_, [&](const auto& entry) {
         const Room& room = entry.second;
-        if (room.started) return !games_->is_running(room.game_id);
-        return now - room.last_seen > kIdleRoomKept;
+        const bool over =
+            room.started ? !games_->is_running(room.game_id) : now - room.last_seen > kIdleRoomKept;
+        if (over) close(room);
+        return over;
     });
     for (auto& [game_id, room] : rooms_) {
         if (room.started) continue;
@@ -108,20 +118,25 @@ std::string Rooms::new_game(const Call& call) {
     leave(call.user_id);
     Room& room = open(*rules);
     room.code = unused_code();
-    room.seat(1) = {.user_id = call.user_id, .last_seen = now_()};
+    by_code_[room.code] = room.game_id;
+    seat_person(room, 1, {.user_id = call.user_id, .last_seen = now_()});
     return status_field(Status::Ok) + tagged("game_code", room.code) +
            tagged("game_id", room.game_id);
 }
 
 std::string Rooms::join_game(const Call& call) {
+    // Once the guessing stops, the right code gets the same answer as all the wrong ones.
+    if (!may_guess(call)) return no_such_code();
     Room* room = find_code(upper_case(call.text("game_code")));
-    // It is the number of players that makes the app say that the code is wrong.
-    if (!room) return status_field(Status::NoSuchCode) + tagged("players", 0);
+    if (!room) {
+        count_wrong_code(call);
+        return no_such_code();
+    }
     if (!may_return(*room, call.user_id)) {
         const int empty = room->position(0);
         if (!empty) return status_field(Status::TableFull);
         leave(call.user_id);
-        room->seat(empty).user_id = call.user_id;
+        seat_person(*room, empty, {.user_id = call.user_id});
     }
     const int position = room->position(call.user_id);
     room->seat(position).last_seen = room->last_seen = now_();
@@ -187,10 +202,53 @@ Room* Rooms::find(int game_id) {
 }
 
 Room* Rooms::find_code(const std::string& code) {
-    for (auto& [game_id, room] : rooms_) {
-        if (!room.is_public() && room.code == code) return &room;
+    const auto found = by_code_.find(code);
+    return found == by_code_.end() ? nullptr : find(found->second);
+}
+
+bool Rooms::may_guess(const Call& call) const {
+    const Time now = now_();
+    return wrong_codes_per_user_.has_left(std::to_string(call.user_id), now) &&
+           wrong_codes_per_peer_.has_left(call.peer, now);
+}
+
+void Rooms::count_wrong_code(const Call& call) {
+    const Time now = now_();
+    wrong_codes_per_user_.take(std::to_string(call.user_id), now);
+    wrong_codes_per_peer_.take(call.peer, now);
+}
+
+void Rooms::seat_person(Room& room, int position, const Room::Seat& seat) {
+    room.seat(position) = seat;
+    by_user_[seat.user_id].insert(room.game_id);
+}
+
+void Rooms::vacate(Room& room, int position) {
+    unindex(room.seat(position).user_id, room.game_id);
+    room.vacate(position);
+}
+
+void Rooms::drop_absentees(Room& room, Time now) {
+    const Time oldest = now - (room.is_public() ? kPublicSeatKept : kFriendSeatKept);
+    for (int position = kSeatCount; position >= 1; --position) {
+        const Room::Seat& seat = room.seat(position);
+        // Somebody who is alone holds nobody up, and may be busy passing the code on.
+        if (seat.holds_person() && seat.last_seen < oldest && room.person_count() > 1) {
+            vacate(room, position);
+        }
     }
-    return nullptr;
+}
+
+void Rooms::close(const Room& room) {
+    by_code_.erase(room.code);
+    for (const Room::Seat& seat : room.seats) unindex(seat.user_id, room.game_id);
+}
+
+void Rooms::unindex(int user_id, int game_id) {
+    const auto seated = by_user_.find(user_id);
+    if (seated == by_user_.end()) return;
+    seated->second.erase(game_id);
+    if (seated->second.empty()) by_user_.erase(seated);
 }
 
 Room* Rooms::find_unstarted_with_friends(int game_id) {
@@ -202,7 +260,7 @@ std::string Rooms::unused_code() {
     std::string code;
     do {
         code = random_code(random_, kGameCodeLength);
-    } while (find_code(code));
+    } while (by_code_.contains(code));
     return code;
 }
 

@@ -10,6 +10,9 @@ class SocialTest : public ServiceTest {
     }
     std::string friends(const TestUser& user) { return call("get_friends.php", user.u()); }
     std::string inbox(const TestUser& user) { return call("get_inbox.php", user.u()); }
+    std::vector<int> search(const char* text) {
+        return column(call("send_search.php", tagged("q", text)), "u");
+    }
 };
 
 TEST_F(SocialTest, FriendsAndBlocksAreSeparateOneSidedLists) {
@@ -39,17 +42,27 @@ TEST_F(SocialTest, AFriendIsOnlineForAWhileAfterUsingTheApp) {
     EXPECT_THAT(column(friends(ann), "t"), ElementsAre(0));
 }
 
-TEST_F(SocialTest, SearchTakesItsTextLiterally) {
+TEST_F(SocialTest, SearchFindsTheStartOfANameOrAnyThreeLettersOfItLiterally) {
     const TestUser joanna = rig.sign_up("Joanna");
-    const TestUser odd = rig.sign_up("100% O'Dd");
-    const auto search = [&](const char* text) {
-        return column(call("send_search.php", tagged("q", text)), "u");
-    };
+    const TestUser odd = rig.sign_up("100% \"O'Dd\"");
     EXPECT_THAT(search("ANN"), ElementsAre(ann.id, joanna.id));
-    EXPECT_THAT(search("%"), ElementsAre(odd.id));
-    EXPECT_THAT(search("'"), ElementsAre(odd.id));
-    EXPECT_THAT(search("_"), IsEmpty());
-    EXPECT_THAT(search("example"), IsEmpty());
+    EXPECT_THAT(search("an"), ElementsAre(ann.id));
+    EXPECT_THAT(search("10"), ElementsAre(odd.id));
+    for (const char* literal : {"% \"O'", "\"O'Dd\"", "'dD"}) {
+        EXPECT_THAT(search(literal), ElementsAre(odd.id)) << literal;
+    }
+    for (const char* nothing : {"%", "'", "_", "Jo*", "ann OR bob", "example"}) {
+        EXPECT_THAT(search(nothing), IsEmpty()) << nothing;
+    }
+}
+
+TEST_F(SocialTest, SearchFollowsRenamesAndDeletions) {
+    const TestUser joanna = rig.sign_up("Joanna");
+    call("update_user.php", kVersionField + ann.credentials() + tagged("display_name", "Zed") +
+                                tagged("password", ann.password));
+    call("delete_user.php", joanna.credentials());
+    EXPECT_THAT(search("ann"), IsEmpty());
+    EXPECT_THAT(search("ZED"), ElementsAre(ann.id));
 }
 
 TEST_F(SocialTest, ANewUserIsWelcomedWithALinkThatWorks) {

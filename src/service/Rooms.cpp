@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 constexpr Time kFriendSeatKept = 2min;  // long enough for a visit to the profile
 constexpr Time kPublicSeatKept = 10s;   // well before the app gives the game up, after 25
 constexpr Time kIdleRoomKept = 10min;
+// The spans above are over only once they have been exceeded.
+constexpr Time kJustAfter = 1ms;
 // Far more than anybody mistypes, and far too few to find a stranger's room among millions of
 // codes.
 constexpr int kWrongCodes = 20;
@@ -44,6 +46,10 @@ std::optional<HouseRules> read_rules(const Call& call) {
 std::string upper_case(std::string text) {
     for (char& letter : text) letter = std::toupper(static_cast<unsigned char>(letter));
     return text;
+}
+
+Time seat_kept(const Room& room) {
+    return room.is_public() ? kPublicSeatKept : kFriendSeatKept;
 }
 
 void fill_with_robots(Room& room) {
@@ -98,17 +104,19 @@ void Rooms::leave(int user_id) {
 
 void Rooms::expire() {
     const Time now = now_();
-    std::erase_if(rooms_, [&](const auto& entry) {
-        const Room& room = entry.second;
-        const bool over =
-            room.started ? !games_->is_running(room.game_id) : now - room.last_seen > kIdleRoomKept;
-        if (over) close(room);
-        return over;
-    });
-    for (auto& [game_id, room] : rooms_) {
-        if (room.started) continue;
-        drop_absentees(room, now);
-        if (room.is_public() && room.person_count() > 0) fill_with_robots(room);
+    while (const auto game_id = due_.take_due(now)) {
+        Room& room = rooms_.at(*game_id);
+        if (room.started ? !games_->is_running(room.game_id)
+                         : now - room.last_seen > kIdleRoomKept) {
+            close(room);
+            rooms_.erase(*game_id);
+            continue;
+        }
+        if (!room.started) {
+            drop_absentees(room, now);
+            if (room.is_public() && room.person_count() > 0) fill_with_robots(room);
+        }
+        due_.set(room.game_id, next_look(room, now));
     }
 }
 
@@ -193,6 +201,7 @@ Room& Rooms::open(const HouseRules& rules) {
     do {
         game_id = random_.range(1, std::numeric_limits<int>::max());
     } while (find(game_id));
+    due_.set(game_id, now_());
     return rooms_[game_id] = {.game_id = game_id, .rules = rules, .last_seen = now_()};
 }
 
@@ -221,15 +230,29 @@ void Rooms::count_wrong_code(const Call& call) {
 void Rooms::seat_person(Room& room, int position, const Room::Seat& seat) {
     room.seat(position) = seat;
     by_user_[seat.user_id].insert(room.game_id);
+    due_.set(room.game_id, now_());
 }
 
 void Rooms::vacate(Room& room, int position) {
     unindex(room.seat(position).user_id, room.game_id);
     room.vacate(position);
+    due_.set(room.game_id, now_());
+}
+
+Time Rooms::next_look(const Room& room, Time now) {
+    if (room.started) return now + kJustAfter;  // its game may end at any moment
+    Time next = room.last_seen + kIdleRoomKept;
+    // As below: a seat is given up only where others wait.
+    if (room.person_count() > 1) {
+        for (const Room::Seat& seat : room.seats) {
+            if (seat.holds_person()) next = std::min(next, seat.last_seen + seat_kept(room));
+        }
+    }
+    return next + kJustAfter;
 }
 
 void Rooms::drop_absentees(Room& room, Time now) {
-    const Time oldest = now - (room.is_public() ? kPublicSeatKept : kFriendSeatKept);
+    const Time oldest = now - seat_kept(room);
     for (int position = kSeatCount; position >= 1; --position) {
         const Room::Seat& seat = room.seat(position);
         // Somebody who is alone holds nobody up, and may be busy passing the code on.
@@ -240,6 +263,7 @@ void Rooms::drop_absentees(Room& room, Time now) {
 }
 
 void Rooms::close(const Room& room) {
+    due_.erase(room.game_id);
     by_code_.erase(room.code);
     for (const Room::Seat& seat : room.seats) unindex(seat.user_id, room.game_id);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "service/Call.h"
+#include "service/DueTimes.h"
 #include "service/RateLimit.h"
 #include "service/Room.h"
 
@@ -46,6 +47,8 @@ class Rooms {
     // These keep the indexes up to date.
     void seat_person(Room& room, int position, const Room::Seat& seat);
     void vacate(Room& room, int position);
+    // When a room next needs a look: the first moment at which it may need one.
+    static Time next_look(const Room& room, Time now);
     void drop_absentees(Room& room, Time now);
     void close(const Room& room);
     void unindex(int user_id, int game_id);
@@ -62,6 +65,8 @@ class Rooms {
     // Indexes of `rooms_`: codes are those of games among friends, and users are people.
     std::unordered_map<std::string, int> by_code_;
     std::unordered_map<int, std::set<int>> by_user_;
+    // When `expire` is to look at each room again.
+    DueTimes due_;
     RateLimit wrong_codes_per_user_;
     RateLimit wrong_codes_per_peer_;
 };

@@ -87,21 +87,8 @@ CREATE INDEX users_by_avatar ON users (avatar_id);
 CREATE INDEX relations_by_other ON relations (other_id);
 CREATE INDEX notices_by_sender ON notices (sender_id);
 
--- The search: names by their beginning, and by any three letters in them.
-CREATE INDEX users_by_lower_name ON users (lower(name));
-CREATE VIRTUAL TABLE user_names USING fts5 (
-    name, content = users, content_rowid = id, tokenize = 'trigram case_sensitive 0');
-INSERT INTO user_names (user_names) VALUES ('rebuild');
-CREATE TRIGGER user_name_added AFTER INSERT ON users BEGIN
-    INSERT INTO user_names (rowid, name) VALUES (new.id, new.name);
-END;
-CREATE TRIGGER user_name_removed AFTER DELETE ON users BEGIN
-    INSERT INTO user_names (user_names, rowid, name) VALUES ('delete', old.id, old.name);
-END;
-CREATE TRIGGER user_name_changed AFTER UPDATE OF name ON users BEGIN
-    INSERT INTO user_names (user_names, rowid, name) VALUES ('delete', old.id, old.name);
-    INSERT INTO user_names (rowid, name) VALUES (new.id, new.name);
-END;
+-- The search, which finds names by their beginning.
+CREATE INDEX users_by_lower_name ON users (lower(name), rating DESC);
 )sql"};
 
 constexpr int kBusyTimeoutMs = 2000;  // a backup may hold the file for a moment

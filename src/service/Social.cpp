@@ -10,10 +10,6 @@ namespace {
 
 constexpr const char* kFriend = "friend";
 constexpr const char* kBlocked = "blocked";
-constexpr int kSearchResults = 25;
-// Of each kind of match. Plenty to find the closest, and few enough that a common text costs no
-// more among a million users than among a thousand.
-constexpr int kSearchCandidates = 200;
 
 }  // namespace
 
@@ -34,17 +30,7 @@ std::string Social::get_blocked(const Call& call) {
 std::string Social::send_search(const Call& call) {
     const std::string wanted = clean_name(call.text("q"));
     if (wanted.empty()) return status_field(Status::Failed);
-    // Names that begin with the text, and those that hold it, which the index of three-letter
-    // pieces finds only for three letters or more. The shortest names are the closest matches.
-    const auto found = read_players(database_.query(
-        "SELECT * FROM users WHERE id IN ("
-        " SELECT id FROM (SELECT id FROM users"
-        "  WHERE lower(name) >= lower(?1) AND lower(name) < lower(?1) || x'ff'"
-        "  ORDER BY lower(name) LIMIT ?2)"
-        " UNION SELECT id FROM (SELECT rowid AS id FROM user_names"
-        "  WHERE user_names MATCH '\"' || replace(?1, '\"', '\"\"') || '\"' LIMIT ?2))"
-        " ORDER BY length(name), rating DESC, id LIMIT ?3",
-        wanted, kSearchCandidates, kSearchResults));
+    const auto found = read_players(database_.query(kSearchSql, wanted, kSearchResults));
     return status_field(Status::Ok) + players_.list(found);
 }
 

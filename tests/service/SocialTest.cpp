@@ -42,16 +42,19 @@ TEST_F(SocialTest, AFriendIsOnlineForAWhileAfterUsingTheApp) {
     EXPECT_THAT(column(friends(ann), "t"), ElementsAre(0));
 }
 
-TEST_F(SocialTest, SearchFindsTheStartOfANameOrAnyThreeLettersOfItLiterally) {
-    const TestUser joanna = rig.sign_up("Joanna");
+TEST_F(SocialTest, SearchFindsTheStartOfANameTakenLiterally) {
+    const TestUser anna = rig.sign_up("Anna");
     const TestUser odd = rig.sign_up("100% \"O'Dd\"");
-    EXPECT_THAT(search("ANN"), ElementsAre(ann.id, joanna.id));
-    EXPECT_THAT(search("an"), ElementsAre(ann.id));
-    EXPECT_THAT(search("10"), ElementsAre(odd.id));
-    for (const char* literal : {"% \"O'", "\"O'Dd\"", "'dD"}) {
-        EXPECT_THAT(search(literal), ElementsAre(odd.id)) << literal;
-    }
-    for (const char* nothing : {"%", "'", "_", "Jo*", "ann OR bob", "example"}) {
+    const int other_ann = get_xml_int(
+        call("new_user.php", login_fields("other@example.org", "open sesame") +
+                                 "<display_name>ANN</display_name><avatar_id>0</avatar_id>"),
+        "user_id");
+    rig.sign_up("Joanna");
+    rig.record_win(other_ann);
+    EXPECT_THAT(search("ann"), ElementsAre(other_ann, ann.id, anna.id));
+    EXPECT_THAT(search("anna"), ElementsAre(anna.id));
+    EXPECT_THAT(search("100% \"o'"), ElementsAre(odd.id));
+    for (const char* nothing : {"%", "1_", "'", "Jo*", "nna", "example"}) {
         EXPECT_THAT(search(nothing), IsEmpty()) << nothing;
     }
 }
@@ -62,6 +65,7 @@ TEST_F(SocialTest, SearchFollowsRenamesAndDeletions) {
                                 tagged("password", ann.password));
     call("delete_user.php", joanna.credentials());
     EXPECT_THAT(search("ann"), IsEmpty());
+    EXPECT_THAT(search("jo"), IsEmpty());
     EXPECT_THAT(search("ZED"), ElementsAre(ann.id));
 }
 

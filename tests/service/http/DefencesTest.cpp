@@ -103,7 +103,8 @@ TEST_F(DefencesTest, AnUploadIsServedAsNothingButItsPixels) {
     const std::string file = photo.substr(0, 2) + secrets + photo.substr(2) + "secret trailer";
     ASSERT_EQ(decode_jpeg(file)->width, 300);
 
-    const Answer served = download(upload(file, "user_id=" + std::to_string(ann.id)));
+    const Answer served =
+        download(upload(file, "user_id=" + std::to_string(ann.id) + " -F sk=" + ann.key));
     EXPECT_EQ(served.body, encode_jpeg(*decode_jpeg(file)));
     EXPECT_THAT(served.body, Not(HasSubstr("secret")));
 }

@@ -10,6 +10,7 @@
 #include "core/Common.h"
 #include "load/Crowd.h"
 #include "load/EmptyServer.h"
+#include "load/Lobby.h"
 #include "rig/ServiceProcess.h"
 #include "rig/ServiceRig.h"
 #include "rig/TemporaryFolder.h"
@@ -163,6 +164,7 @@ int main() try {
     tresk::service::raise_socket_limit();
     tresk::measure_over_loopback();
     for (const int games : {10, tresk::kGames}) tresk::measure_check_in_cost(games);
+    tresk::measure_lobby();
 } catch (const std::exception& error) {
     std::fprintf(stderr, "tresk-load: %s\n", error.what());
     return EXIT_FAILURE;

@@ -10,24 +10,35 @@ constexpr int kQuality = 85;
 
 using Codec = std::unique_ptr<void, decltype(&tjDestroy)>;
 
+const unsigned char* data_of(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
 }  // namespace
 
-std::shared_ptr<const Texture> decode_jpeg(std::string_view bytes) {
+std::optional<PixelSize> jpeg_size(std::string_view bytes) {
     const Codec codec(tjInitDecompress(), tjDestroy);
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    auto texture = std::make_shared<Texture>();
+    PixelSize size;
     int sampling = 0;
     int colour_space = 0;
-    if (tjDecompressHeader3(codec.get(), data, bytes.size(), &texture->width, &texture->height,
+    if (tjDecompressHeader3(codec.get(), data_of(bytes), bytes.size(), &size.width, &size.height,
                             &sampling, &colour_space) != 0) {
-        return nullptr;
+        return std::nullopt;
     }
-    const auto fits = [](int side) { return side > 0 && side <= kLongestSide; };
-    if (!fits(texture->width) || !fits(texture->height)) return nullptr;
+    return size;
+}
 
+std::shared_ptr<const Texture> decode_jpeg(std::string_view bytes) {
+    const auto size = jpeg_size(bytes);
+    const auto fits = [](int side) { return side > 0 && side <= kLongestSide; };
+    if (!size || !fits(size->width) || !fits(size->height)) return nullptr;
+
+    const Codec codec(tjInitDecompress(), tjDestroy);
+    auto texture = std::make_shared<Texture>(Texture{.width = size->width, .height = size->height});
     texture->rgba.resize(std::size_t{4} * texture->width * texture->height);
-    const int status = tjDecompress2(codec.get(), data, bytes.size(), texture->rgba.data(), 0, 0, 0,
-                                     TJPF_RGBA, TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS);
+    const int status =
+        tjDecompress2(codec.get(), data_of(bytes), bytes.size(), texture->rgba.data(), 0, 0, 0,
+                      TJPF_RGBA, TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS);
     return status == 0 ? texture : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "service/Database.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -75,13 +76,26 @@ CREATE TABLE pictures (
 
 -- Lower ids belong to the robots and the service, and to the built-in pictures.
 INSERT INTO sqlite_sequence (name, seq) VALUES ('users', 10), ('pictures', 99);
+)sql",
+                               R"sql(
+-- A picture uploaded without an account waits a day for one; those from before get a day from now.
+ALTER TABLE pictures ADD COLUMN uploaded INTEGER NOT NULL DEFAULT 0;
+UPDATE pictures SET uploaded = CAST(strftime('%s', 'now') AS INTEGER) * 1000 WHERE owner_id = 0;
+CREATE INDEX pictures_by_owner ON pictures (owner_id, uploaded);
+CREATE INDEX users_by_avatar ON users (avatar_id);
+-- Deleting an account looks for it in these columns too.
+CREATE INDEX relations_by_other ON relations (other_id);
+CREATE INDEX notices_by_sender ON notices (sender_id);
+
+-- The search, which finds names by their beginning.
+CREATE INDEX users_by_lower_name ON users (lower(name), rating DESC);
 )sql"};
 
 constexpr int kBusyTimeoutMs = 2000;  // a backup may hold the file for a moment
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file)
+Database::Database(const std::filesystem::path& file, std::size_t version_wanted)
     : connection_(file.empty() ? ":memory:" : file.string(),
                   SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
     connection_.exec(
@@ -91,7 +105,7 @@ Database::Database(const std::filesystem::path& file)
     if (version > kUpgrades.size()) {
         throw std::runtime_error("the database was written by a newer version of the service");
     }
-    for (; version < kUpgrades.size(); ++version) {
+    for (; version < std::min(version_wanted, kUpgrades.size()); ++version) {
         auto upgrade = transaction();
         connection_.exec(kUpgrades[version]);
         connection_.exec("PRAGMA user_version = " + std::to_string(version + 1));

@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "service/Time.h"
@@ -14,8 +15,10 @@ namespace tresk::service {
 // Everything that must outlive the process. Failures throw. Not thread-safe.
 class Database {
   public:
-    // Creates or upgrades the file. An empty path gives a database in memory.
-    explicit Database(const std::filesystem::path& file);
+    // Creates or upgrades the file. An empty path gives a database in memory. Tests of the
+    // upgrades may stop at an older version.
+    explicit Database(const std::filesystem::path& file,
+                      std::size_t version_wanted = std::numeric_limits<std::size_t>::max());
 
     // SQL is a literal and values are bound, so no input can change a statement.
     template <typename... Values>

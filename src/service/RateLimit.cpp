@@ -14,6 +14,11 @@ bool RateLimit::take(const std::string& key, Time now) {
     return true;
 }
 
+bool RateLimit::has_left(const std::string& key, Time now) const {
+    const auto found = usage_.find(key);
+    return found == usage_.end() || found->second.ends <= now || found->second.tries < tries_;
+}
+
 void RateLimit::give_back(const std::string& key) {
     const auto found = usage_.find(key);
     if (found != usage_.end() && found->second.tries > 0) --found->second.tries;

@@ -14,6 +14,7 @@ class RateLimit {
 
     // False when the key has no try left.
     bool take(const std::string& key, Time now);
+    bool has_left(const std::string& key, Time now) const;
     void give_back(const std::string& key);
 
   private:

@@ -19,6 +19,12 @@ using namespace std::chrono_literals;
 constexpr Time kFriendSeatKept = 20s;
 constexpr Time kPublicSeatKept = 10s;  // well before the app gives the game up, after 25
 constexpr Time kIdleRoomKept = 10min;
+// The spans above are over only once they have been exceeded.
+constexpr Time kJustAfter = 1ms;
+// Far more than anybody mistypes, and far too few to find a stranger's room among millions of
+// codes.
+constexpr int kWrongCodes = 20;
+constexpr Time kWrongCodeSpan = 10min;
 
 std::optional<HouseRules> read_rules(const Call& call) {
     bool playable = call.number("player_count") == kSeatCount;
@@ -44,15 +50,8 @@ std::string upper_case(std::string text) {
     return text;
 }
 
-void drop_absentees(Room& room, Time now) {
-    const Time oldest = now - (room.is_public() ? kPublicSeatKept : kFriendSeatKept);
-    for (int position = kSeatCount; position >= 1; --position) {
-        const Room::Seat& seat = room.seat(position);
-        // Somebody who is alone holds nobody up, and may be busy passing the code on.
-        if (seat.holds_person() && seat.last_seen < oldest && room.person_count() > 1) {
-            room.vacate(position);
-        }
-    }
+Time seat_kept(const Room& room) {
+    return room.is_public() ? kPublicSeatKept : kFriendSeatKept;
 }
 
 void fill_with_robots(Room& room) {
@@ -67,17 +66,28 @@ std::string robots_answer(const Room& room) {
     return status_field(Status::Ok) + tagged("bot_count", room.robot_count());
 }
 
+// It is the number of players that makes the app say that the code is wrong.
+std::string no_such_code() {
+    return status_field(Status::NoSuchCode) + tagged("players", 0);
+}
+
 }  // namespace
 
 Rooms::Rooms(const Players& players, SharedGames& games, Random& random, Clock now)
-    : players_(players), games_(games), random_(random), now_(std::move(now)) {}
+    : players_(players),
+      games_(games),
+      random_(random),
+      now_(std::move(now)),
+      wrong_codes_per_user_(kWrongCodes, kWrongCodeSpan),
+      wrong_codes_per_peer_(kWrongCodes, kWrongCodeSpan) {}
 
 int Rooms::open_public(const HouseRules& rules, const std::vector<int>& user_ids) {
     Room& room = open(rules);
     // Some may have left the queue unnoticed. The game starts without them, or they would be
     // charged with abandoning it.
     for (const int user_id : user_ids) {
-        room.seat(room.position(0)) = {.user_id = user_id, .arrived = false, .last_seen = now_()};
+        seat_person(room, room.position(0),
+                    {.user_id = user_id, .arrived = false, .last_seen = now_()});
     }
     fill_with_robots(room);
     return room.game_id;
@@ -89,22 +99,30 @@ int Rooms::position(int game_id, int user_id) const {
 }
 
 void Rooms::leave(int user_id) {
-    for (auto& [game_id, room] : rooms_) {
-        if (!room.started && room.position(user_id)) room.vacate(room.position(user_id));
+    const auto seated = by_user_.find(user_id);
+    if (seated == by_user_.end()) return;
+    // A copy, since vacating changes the index.
+    for (const int game_id : std::vector(seated->second.begin(), seated->second.end())) {
+        Room& room = rooms_.at(game_id);
+        if (!room.started) vacate(room, room.position(user_id));
     }
 }
 
 void Rooms::expire() {
     const Time now = now_();
-    std::erase_if(rooms_, [&](const auto& entry) {
-        const Room& room = entry.second;
-        if (room.started) return !games_->is_running(room.game_id);
-        return now - room.last_seen > kIdleRoomKept;
-    });
-    for (auto& [game_id, room] : rooms_) {
-        if (room.started) continue;
-        drop_absentees(room, now);
-        if (room.is_public() && room.person_count() > 0) fill_with_robots(room);
+    while (const auto game_id = due_.take_due(now)) {
+        Room& room = rooms_.at(*game_id);
+        if (room.started ? !games_->is_running(room.game_id)
+                         : now - room.last_seen > kIdleRoomKept) {
+            close(room);
+            rooms_.erase(*game_id);
+            continue;
+        }
+        if (!room.started) {
+            drop_absentees(room, now);
+            if (room.is_public() && room.person_count() > 0) fill_with_robots(room);
+        }
+        due_.set(room.game_id, next_look(room, now));
     }
 }
 
@@ -114,20 +132,25 @@ std::string Rooms::new_game(const Call& call) {
     leave(call.user_id);
     Room& room = open(*rules);
     room.code = unused_code();
-    room.seat(1) = {.user_id = call.user_id, .last_seen = now_()};
+    by_code_[room.code] = room.game_id;
+    seat_person(room, 1, {.user_id = call.user_id, .last_seen = now_()});
     return status_field(Status::Ok) + tagged("game_code", room.code) +
            tagged("game_id", room.game_id);
 }
 
 std::string Rooms::join_game(const Call& call) {
+    // Once the guessing stops, the right code gets the same answer as all the wrong ones.
+    if (!may_guess(call)) return no_such_code();
     Room* room = find_code(upper_case(call.text("game_code")));
-    // It is the number of players that makes the app say that the code is wrong.
-    if (!room) return status_field(Status::NoSuchCode) + tagged("players", 0);
+    if (!room) {
+        count_wrong_code(call);
+        return no_such_code();
+    }
     if (!may_return(*room, call.user_id)) {
         const int empty = room->position(0);
         if (!empty) return status_field(Status::TableFull);
         leave(call.user_id);
-        room->seat(empty).user_id = call.user_id;
+        seat_person(*room, empty, {.user_id = call.user_id});
     }
     const int position = room->position(call.user_id);
     room->seat(position).last_seen = room->last_seen = now_();
@@ -190,6 +213,7 @@ Room& Rooms::open(const HouseRules& rules) {
     do {
         game_id = random_.range(1, std::numeric_limits<int>::max());
     } while (find(game_id));
+    due_.set(game_id, now_());
     return rooms_[game_id] = {.game_id = game_id, .rules = rules, .last_seen = now_()};
 }
 
@@ -199,10 +223,68 @@ Room* Rooms::find(int game_id) {
 }
 
 Room* Rooms::find_code(const std::string& code) {
-    for (auto& [game_id, room] : rooms_) {
-        if (!room.is_public() && room.code == code) return &room;
+    const auto found = by_code_.find(code);
+    return found == by_code_.end() ? nullptr : find(found->second);
+}
+
+bool Rooms::may_guess(const Call& call) const {
+    const Time now = now_();
+    return wrong_codes_per_user_.has_left(std::to_string(call.user_id), now) &&
+           wrong_codes_per_peer_.has_left(call.peer, now);
+}
+
+void Rooms::count_wrong_code(const Call& call) {
+    const Time now = now_();
+    wrong_codes_per_user_.take(std::to_string(call.user_id), now);
+    wrong_codes_per_peer_.take(call.peer, now);
+}
+
+void Rooms::seat_person(Room& room, int position, const Room::Seat& seat) {
+    room.seat(position) = seat;
+    by_user_[seat.user_id].insert(room.game_id);
+    due_.set(room.game_id, now_());
+}
+
+void Rooms::vacate(Room& room, int position) {
+    unindex(room.seat(position).user_id, room.game_id);
+    room.vacate(position);
+    due_.set(room.game_id, now_());
+}
+
+Time Rooms::next_look(const Room& room, Time now) {
+    if (room.started) return now + kJustAfter;  // its game may end at any moment
+    Time next = room.last_seen + kIdleRoomKept;
+    // As below: a seat is given up only where others wait.
+    if (room.person_count() > 1) {
+        for (const Room::Seat& seat : room.seats) {
+            if (seat.holds_person()) next = std::min(next, seat.last_seen + seat_kept(room));
+        }
     }
-    return nullptr;
+    return next + kJustAfter;
+}
+
+void Rooms::drop_absentees(Room& room, Time now) {
+    const Time oldest = now - seat_kept(room);
+    for (int position = kSeatCount; position >= 1; --position) {
+        const Room::Seat& seat = room.seat(position);
+        // Somebody who is alone holds nobody up, and may be busy passing the code on.
+        if (seat.holds_person() && seat.last_seen < oldest && room.person_count() > 1) {
+            vacate(room, position);
+        }
+    }
+}
+
+void Rooms::close(const Room& room) {
+    due_.erase(room.game_id);
+    by_code_.erase(room.code);
+    for (const Room::Seat& seat : room.seats) unindex(seat.user_id, room.game_id);
+}
+
+void Rooms::unindex(int user_id, int game_id) {
+    const auto seated = by_user_.find(user_id);
+    if (seated == by_user_.end()) return;
+    seated->second.erase(game_id);
+    if (seated->second.empty()) by_user_.erase(seated);
 }
 
 Room* Rooms::find_unstarted_with_friends(int game_id) {
@@ -214,7 +296,7 @@ std::string Rooms::unused_code() {
     std::string code;
     do {
         code = random_code(random_, kGameCodeLength);
-    } while (find_code(code));
+    } while (by_code_.contains(code));
     return code;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "service/Call.h"
+#include "service/DueTimes.h"
+#include "service/RateLimit.h"
 #include "service/Room.h"
 
 namespace tresk::service {
@@ -37,6 +41,17 @@ class Rooms {
     Room& open(const HouseRules& rules);
     Room* find(int game_id);
     Room* find_code(const std::string& code);
+    // False once the sender has tried too many wrong codes.
+    bool may_guess(const Call& call) const;
+    void count_wrong_code(const Call& call);
+    // These keep the indexes up to date.
+    void seat_person(Room& room, int position, const Room::Seat& seat);
+    void vacate(Room& room, int position);
+    // When a room next needs a look: the first moment at which it may need one.
+    static Time next_look(const Room& room, Time now);
+    void drop_absentees(Room& room, Time now);
+    void close(const Room& room);
+    void unindex(int user_id, int game_id);
     Room* find_unstarted_with_friends(int game_id);
     std::string unused_code();
     bool may_return(const Room& room, int user_id);
@@ -47,6 +62,13 @@ class Rooms {
     Random& random_;
     Clock now_;
     std::map<int, Room> rooms_;
+    // Indexes of `rooms_`: codes are those of games among friends, and users are people.
+    std::unordered_map<std::string, int> by_code_;
+    std::unordered_map<int, std::set<int>> by_user_;
+    // When `expire` is to look at each room again.
+    DueTimes due_;
+    RateLimit wrong_codes_per_user_;
+    RateLimit wrong_codes_per_peer_;
 };
 
 }  // namespace tresk::service

@@ -79,20 +79,32 @@ void Service::tick() {
     all.games->tick(all.now());
     all.rooms.expire();
     all.tables.expire();
+    all.uploads.expire();
     all.ledger.save();
 }
 
 Answer Service::answer_unsigned(const Request& request, std::string_view endpoint) {
     Subjects& all = *subjects_;
+    if (endpoint == "image_upload.php") return upload(request);
     const std::lock_guard lock(all.mutex);
     if (endpoint == "get_leaders.php") return {.body = all.statistics.get_leaders()};
-    if (endpoint == "image_upload.php") return {.body = all.uploads.image_upload(request)};
     if (const auto id = picture_id(endpoint)) {
         if (auto jpeg = all.uploads.find(*id)) {
             return {.content_type = "image/jpeg", .body = std::move(*jpeg)};
         }
     }
     return all.site.page(request.target);
+}
+
+Answer Service::upload(const Request& request) {
+    Subjects& all = *subjects_;
+    {
+        const std::lock_guard lock(all.mutex);
+        if (!all.uploads.admits(request)) return {.body = status_field(Status::Failed)};
+    }
+    const std::string jpeg = Uploads::redraw(request);  // the slow part
+    const std::lock_guard lock(all.mutex);
+    return {.body = all.uploads.store(request, jpeg)};
 }
 
 Answer Service::answer_signed(const Request& request, std::string_view name, std::string fields) {

@@ -49,6 +49,7 @@ class Service {
 
   private:
     Answer answer_unsigned(const Request& request, std::string_view endpoint);
+    Answer upload(const Request& request);
     Answer answer_signed(const Request& request, std::string_view endpoint, std::string fields);
 
     std::string salt_;

@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kFriend = "friend";
 constexpr const char* kBlocked = "blocked";
-constexpr int kSearchResults = 25;
 
 }  // namespace
 
@@ -31,11 +30,7 @@ std::string Social::get_blocked(const Call& call) {
 std::string Social::send_search(const Call& call) {
     const std::string wanted = clean_name(call.text("q"));
     if (wanted.empty()) return status_field(Status::Failed);
-    // The shortest names are the closest matches.
-    const auto found =
-        read_players(database_.query("SELECT * FROM users WHERE instr(lower(name), lower(?))"
-                                     " ORDER BY length(name), rating DESC, id LIMIT ?",
-                                     wanted, kSearchResults));
+    const auto found = read_players(database_.query(kSearchSql, wanted, kSearchResults));
     return status_field(Status::Ok) + players_.list(found);
 }
 

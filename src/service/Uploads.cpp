@@ -8,19 +8,21 @@
 namespace tresk::service {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::size_t kDeviceIdLength = 12;
 constexpr int kUploadsPerHour = 30;
+constexpr Time kUnclaimedPictureKept = 24h;
+constexpr PixelSize kAvatarSize{Common::kAvatarPixels, Common::kAvatarPixels};
 
-// Decodes all of it: every other player's app is going to.
-bool is_avatar_jpeg(const std::string& file) {
-    const auto picture = decode_jpeg(file);
-    return picture && picture->width == Common::kAvatarPixels &&
-           picture->height == Common::kAvatarPixels;
+const std::string& form_field(const Request& request, const std::string& name) {
+    static const std::string kMissing;
+    const auto found = request.form.find(name);
+    return found == request.form.end() ? kMissing : found->second;
 }
 
-std::string form_field(const Request& request, const std::string& name) {
-    const auto found = request.form.find(name);
-    return found == request.form.end() ? "" : found->second;
+const std::string& picture_of(const Request& request) {
+    return form_field(request, "UserPic");
 }
 
 }  // namespace
@@ -30,17 +32,25 @@ Uploads::Uploads(Database& database, Clock now)
       now_(std::move(now)),
       per_peer_(kUploadsPerHour, std::chrono::hours(1)) {}
 
-std::string Uploads::image_upload(const Request& request) {
-    const int owner =
-        database_.number("SELECT id FROM users WHERE id = ?", form_field(request, "user_id"));
-    const bool has_sender = owner || form_field(request, "device_id").size() == kDeviceIdLength;
-    const std::string jpeg = form_field(request, "UserPic");
-    if (!has_sender || jpeg.size() > kLargestPicture || !per_peer_.take(request.peer, now_()) ||
-        !is_avatar_jpeg(jpeg)) {
-        return status_field(Status::Failed);
-    }
-    auto insert = database_.query("INSERT INTO pictures (owner_id, jpeg) VALUES (?, ?)", owner);
-    insert.bind(2, jpeg.data(), static_cast<int>(jpeg.size()));
+bool Uploads::admits(const Request& request) {
+    const std::string& jpeg = picture_of(request);
+    return sender_of(request) >= 0 && jpeg.size() <= kLargestPicture &&
+           per_peer_.take(request.peer, now_()) && jpeg_size(jpeg) == kAvatarSize;
+}
+
+std::string Uploads::redraw(const Request& request) {
+    // Whatever else the file holds, metadata or bytes after its end, is nobody's business.
+    const auto picture = decode_jpeg(picture_of(request));
+    return picture ? encode_jpeg(*picture) : "";
+}
+
+std::string Uploads::store(const Request& request, const std::string& jpeg) {
+    // The account may have gone while the picture was decoded.
+    const int owner = sender_of(request);
+    if (owner < 0 || jpeg.empty()) return status_field(Status::Failed);
+    auto insert = database_.query(
+        "INSERT INTO pictures (owner_id, uploaded, jpeg) VALUES (?, ?, ?)", owner, now_());
+    insert.bind(3, jpeg.data(), static_cast<int>(jpeg.size()));
     insert.exec();
     return status_field(Status::Ok) + tagged("avatar_id", database_.last_id());
 }
@@ -59,11 +69,31 @@ bool Uploads::is_avatar(int id) const {
 void Uploads::remove_those_of(int user_id) {
     // A picture that was uploaded before signing up has owner 0.
     database_.run(
-        "DELETE FROM pictures"
-        " WHERE (owner_id = ?1 OR owner_id = 0 AND id = (SELECT avatar_id FROM users WHERE id = "
-        "?1))"
-        " AND id NOT IN (SELECT avatar_id FROM users WHERE id <> ?1)",
+        "DELETE FROM pictures WHERE id IN (SELECT id FROM pictures WHERE owner_id = ?1"
+        "  UNION SELECT avatar_id FROM users WHERE id = ?1)"
+        " AND owner_id IN (?1, 0)"
+        " AND NOT EXISTS (SELECT 1 FROM users WHERE avatar_id = pictures.id AND id <> ?1)",
         user_id);
+}
+
+void Uploads::expire() {
+    const Time oldest = now_() - kUnclaimedPictureKept;
+    auto change = database_.transaction();
+    database_.run(
+        "UPDATE pictures SET owner_id = (SELECT id FROM users WHERE avatar_id = pictures.id"
+        " ORDER BY id LIMIT 1)"
+        " WHERE owner_id = 0 AND uploaded <= ?"
+        " AND EXISTS (SELECT 1 FROM users WHERE avatar_id = pictures.id)",
+        oldest);
+    database_.run("DELETE FROM pictures WHERE owner_id = 0 AND uploaded <= ?", oldest);
+    change.commit();
+}
+
+int Uploads::sender_of(const Request& request) const {
+    const int owner =
+        database_.number("SELECT id FROM users WHERE id = ?", form_field(request, "user_id"));
+    if (owner) return owner;
+    return form_field(request, "device_id").size() == kDeviceIdLength ? 0 : -1;
 }
 
 }  // namespace tresk::service

@@ -17,15 +17,27 @@ class Uploads {
   public:
     Uploads(Database& database, Clock now);
 
-    std::string image_upload(const Request& request);
+    // "image_upload.php" in three steps, of which only the first and the last need the lock.
+    // False when the upload is refused before anything is decoded.
+    bool admits(const Request& request);
+    // Only the pixels, encoded again; empty when they cannot be decoded.
+    static std::string redraw(const Request& request);
+    std::string store(const Request& request, const std::string& jpeg);
+
     std::optional<std::string> find(int id) const;
 
     // A built-in picture or an uploaded one.
     bool is_avatar(int id) const;
     // Keeps those that somebody else shows.
     void remove_those_of(int user_id);
+    // Gives each picture uploaded without an account to an account that shows it after a day,
+    // and deletes it if there is none.
+    void expire();
 
   private:
+    // 0 when the sender names no account, -1 when it names nobody.
+    int sender_of(const Request& request) const;
+
     Database& database_;
     Clock now_;
     RateLimit per_peer_;

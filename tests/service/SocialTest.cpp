@@ -10,6 +10,9 @@ class SocialTest : public ServiceTest {
     }
     std::string friends(const TestUser& user) { return call("get_friends.php", user.u()); }
     std::string inbox(const TestUser& user) { return call("get_inbox.php", user.u()); }
+    std::vector<int> search(const char* text) {
+        return column(call("send_search.php", tagged("q", text)), "u");
+    }
 };
 
 TEST_F(SocialTest, FriendsAndBlocksAreSeparateOneSidedLists) {
@@ -39,17 +42,31 @@ TEST_F(SocialTest, AFriendIsOnlineForAWhileAfterUsingTheApp) {
     EXPECT_THAT(column(friends(ann), "t"), ElementsAre(0));
 }
 
-TEST_F(SocialTest, SearchTakesItsTextLiterally) {
+TEST_F(SocialTest, SearchFindsTheStartOfANameTakenLiterally) {
+    const TestUser anna = rig.sign_up("Anna");
+    const TestUser odd = rig.sign_up("100% \"O'Dd\"");
+    const int other_ann = get_xml_int(
+        call("new_user.php", login_fields("other@example.org", "open sesame") +
+                                 "<display_name>ANN</display_name><avatar_id>0</avatar_id>"),
+        "user_id");
+    rig.sign_up("Joanna");
+    rig.record_win(other_ann);
+    EXPECT_THAT(search("ann"), ElementsAre(other_ann, ann.id, anna.id));
+    EXPECT_THAT(search("anna"), ElementsAre(anna.id));
+    EXPECT_THAT(search("100% \"o'"), ElementsAre(odd.id));
+    for (const char* nothing : {"%", "1_", "'", "Jo*", "nna", "example"}) {
+        EXPECT_THAT(search(nothing), IsEmpty()) << nothing;
+    }
+}
+
+TEST_F(SocialTest, SearchFollowsRenamesAndDeletions) {
     const TestUser joanna = rig.sign_up("Joanna");
-    const TestUser odd = rig.sign_up("100% O'Dd");
-    const auto search = [&](const char* text) {
-        return column(call("send_search.php", tagged("q", text)), "u");
-    };
-    EXPECT_THAT(search("ANN"), ElementsAre(ann.id, joanna.id));
-    EXPECT_THAT(search("%"), ElementsAre(odd.id));
-    EXPECT_THAT(search("'"), ElementsAre(odd.id));
-    EXPECT_THAT(search("_"), IsEmpty());
-    EXPECT_THAT(search("example"), IsEmpty());
+    call("update_user.php", kVersionField + ann.credentials() + tagged("display_name", "Zed") +
+                                tagged("password", ann.password));
+    call("delete_user.php", joanna.credentials());
+    EXPECT_THAT(search("ann"), IsEmpty());
+    EXPECT_THAT(search("jo"), IsEmpty());
+    EXPECT_THAT(search("ZED"), ElementsAre(ann.id));
 }
 
 TEST_F(SocialTest, ANewUserIsWelcomedWithALinkThatWorks) {

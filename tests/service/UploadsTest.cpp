@@ -35,7 +35,7 @@ TEST_F(UploadsTest, AnUploadBecomesAnAvatarAndGoesWithItsAccount) {
     EXPECT_EQ(upload(photo, "user_id", std::to_string(bob.id)), 102);
     EXPECT_EQ(choose(ann, 101), 0);
     EXPECT_EQ(get_xml_int(info(ann), "avatar_id"), 101);
-    EXPECT_EQ(download(101).body, photo);
+    EXPECT_EQ(download(101).body, encode_jpeg(*decode_jpeg(photo)));
     EXPECT_EQ(download(101).content_type, "image/jpeg");
 
     call("delete_user.php", ann.credentials());

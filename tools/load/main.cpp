@@ -11,6 +11,7 @@
 #include "core/Common.h"
 #include "load/Crowd.h"
 #include "load/EmptyServer.h"
+#include "load/Lobby.h"
 #include "load/Siege.h"
 #include "load/SignUpFlood.h"
 #include "rig/ServiceProcess.h"
@@ -190,6 +191,7 @@ int main(int argc, char** argv) try {
         tresk::measure_over_loopback();
         for (const int games : {10, tresk::kGames}) tresk::measure_check_in_cost(games);
         tresk::measure_key_check();
+        tresk::measure_lobby();
         tresk::measure_siege();
     }
     tresk::measure_sign_up_flood();

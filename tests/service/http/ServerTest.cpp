@@ -70,7 +70,7 @@ TEST_F(ServerTest, TakesAMultipartUploadButNotAnEndlessOne) {
     EXPECT_EQ(post(std::string(1'000'000, 'x'), form), "");
     EXPECT_EQ(post(photo, "-H 'Content-Type: image/jpeg' --data-binary @file"), "Broken form\n");
     EXPECT_EQ(post(photo, form), "<error>0</error><avatar_id>100</avatar_id>");
-    EXPECT_EQ(connection.get("/apps/userpics/100.jpg").body, photo);
+    EXPECT_EQ(connection.get("/apps/userpics/100.jpg").body, encode_jpeg(*decode_jpeg(photo)));
 }
 
 TEST_F(ServerTest, ASlowRequestHoldsNobodyElseUp) {

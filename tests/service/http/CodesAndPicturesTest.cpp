@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <fstream>
+
+#include "core/Common.h"
+#include "platform/Jpeg.h"
+#include "rig/Connection.h"
+#include "rig/Requests.h"
+#include "rig/ServiceRig.h"
+#include "rig/TemporaryFolder.h"
+#include "service/http/Server.h"
+#include "service/http/Shell.h"
+
+namespace tresk::service {
+namespace {
+
+using namespace std::chrono_literals;
+using Common::get_xml_data;
+using Common::get_xml_int;
+using Common::tagged;
+using testing::HasSubstr;
+using testing::Not;
+
+// A JPEG segment: its marker, then its length, which counts itself.
+std::string segment(char marker, const std::string& content) {
+    const std::size_t length = content.size() + 2;
+    return std::string{'\xFF', marker, static_cast<char>(length >> 8), static_cast<char>(length)} +
+           content;
+}
+
+// The service on loopback, on a clock of the test's.
+class CodesAndPicturesTest : public testing::Test {
+  protected:
+    std::string call(std::string_view endpoint, const std::string& fields) {
+        return connection.get(signed_target(salt, endpoint, fields)).body;
+    }
+    // `from` is one of this machine's addresses.
+    std::string curl(const std::string& from, const std::string& options,
+                     const std::string& target) const {
+        return shell(folder.path, "curl -s --noproxy '*' --interface " + from + " " + options +
+                                      " 'http://127.0.0.1:" + std::to_string(listener.port()) +
+                                      target + "'");
+    }
+    int join(const TestUser& user, const std::string& code, const std::string& from) {
+        const std::string fields = join_game_fields(user.id, code) + tagged("sk", user.key);
+        return get_xml_int(curl(from, "", signed_target(salt, "join_game.php", fields)), "players");
+    }
+    int upload(const std::string& file, const std::string& sender) {
+        std::ofstream(folder.path / "file") << file;
+        const std::string form = "-F " + sender + " -F 'UserPic=@file;type=image/jpg'";
+        return get_xml_int(curl("127.0.0.1", form, "/apps/image_upload.php"), "avatar_id");
+    }
+    Answer download(int id) {
+        return connection.get("/apps/userpics/" + std::to_string(id) + ".jpg");
+    }
+    void pass(Time span) {
+        elapsed = elapsed.load() + span;
+        service.tick();
+    }
+
+    const TemporaryFolder folder;
+    const std::string salt = "0123456789";
+    std::atomic<Time> elapsed{};
+    SecureRandom random;
+    Service service{{.salt = salt,
+                     .password_cost = PasswordCost::Token,
+                     .now = [this] { return ServiceRig::kStart + elapsed.load(); },
+                     .send_mail = [](const Mail&) {}},
+                    random};
+    Listener listener{"127.0.0.1", 0};
+    Server server{service, listener, {}, [](const std::string&) {}};
+    Connection connection{listener.port()};
+    const Caller caller = [this](std::string_view endpoint, const std::string& fields) {
+        return call(endpoint, fields);
+    };
+    const TestUser ann = sign_up(caller, "Ann");
+    const std::string photo = [] {
+        Texture texture{.width = 300, .height = 300};
+        for (int i = 0; i < 300 * 300 * 4; ++i) texture.rgba.push_back(i * 7 / 300 % 256);
+        return encode_jpeg(texture);
+    }();
+};
+
+TEST_F(CodesAndPicturesTest, TwentyWrongCodesShutOutTheAccountAndTheAddressForTenMinutes) {
+    const TestUser bob = sign_up(caller, "Bob");
+    const TestUser cy = sign_up(caller, "Cy");
+    const std::string room = call("new_game.php", new_game_fields(ann.id) + tagged("sk", ann.key));
+    const std::string code = get_xml_data(room, "game_code");
+    for (int guess = 0; guess < 20; ++guess) {
+        ASSERT_EQ(join(bob, "W" + std::to_string(guess), "127.0.0.1"), 0);
+    }
+    EXPECT_EQ(join(bob, code, "127.0.0.2"), 0) << "the account is shut out";
+    EXPECT_EQ(join(cy, code, "127.0.0.1"), 0) << "so is the address";
+    EXPECT_EQ(join(cy, code, "127.0.0.2"), 3);
+    pass(10min);
+    EXPECT_EQ(join(bob, code, "127.0.0.1"), 3);
+}
+
+TEST_F(CodesAndPicturesTest, AnUploadIsServedAsNothingButItsPixels) {
+    const std::string secrets = segment('\xFE', "a secret comment") +
+                                segment('\xE1', std::string("Exif\0\0", 6) + "secret place");
+    const std::string file = photo.substr(0, 2) + secrets + photo.substr(2) + "secret trailer";
+    ASSERT_EQ(decode_jpeg(file)->width, 300);
+
+    const Answer served =
+        download(upload(file, "user_id=" + std::to_string(ann.id) + " -F sk=" + ann.key));
+    EXPECT_EQ(served.body, encode_jpeg(*decode_jpeg(file)));
+    EXPECT_THAT(served.body, Not(HasSubstr("secret")));
+}
+
+TEST_F(CodesAndPicturesTest, APictureUploadedWithoutAnAccountWaitsADayForOne) {
+    const int taken = upload(photo, "device_id=ABCDEF123456");
+    const int left = upload(photo, "device_id=ABCDEF123456");
+    EXPECT_EQ(
+        call("update_avatar.php", kVersionField + ann.credentials() + tagged("avatar_id", taken)),
+        "<error>0</error>");
+    pass(24h - 1s);
+    EXPECT_EQ(download(left).status, 200);
+    pass(1s);
+    EXPECT_EQ(download(left).status, 404);
+    EXPECT_EQ(download(taken).status, 200);
+
+    call("delete_user.php", ann.credentials());
+    EXPECT_EQ(download(taken).status, 404) << "it became Ann's";
+}
+
+}  // namespace
+}  // namespace tresk::service

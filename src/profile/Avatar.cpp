@@ -12,13 +12,13 @@ namespace {
 
 using Common::tagged;
 
-std::vector<FormField> upload_form(std::optional<int> user_id, const std::string& device_id,
-                                   const Texture& picture) {
-    return {
-        user_id ? FormField{"user_id", std::to_string(*user_id)}
-                : FormField{"device_id", device_id},
-        {"UserPic", encode_jpeg(Common::TexToTex2(picture)), "avatar.jpg", "image/jpg"},
-    };
+// A picture uploaded for an account needs its key; one for a device is kept only for a day.
+std::vector<FormField> upload_form(std::optional<int> user_id, const std::string& session_key,
+                                   const std::string& device_id, const Texture& picture) {
+    std::vector<FormField> form{{"device_id", device_id}};
+    if (user_id) form = {{"user_id", std::to_string(*user_id)}, {"sk", session_key}};
+    form.push_back({"UserPic", encode_jpeg(Common::TexToTex2(picture)), "avatar.jpg", "image/jpg"});
+    return form;
 }
 
 }  // namespace
@@ -91,7 +91,8 @@ void Avatar::OnImageLoad(const std::string& path, std::shared_ptr<const Texture>
 Routine Avatar::UploadAvatar(std::shared_ptr<const Texture> picture) {
     show_uploading(true);
     auto request =
-        send_plain(scene_, "image_upload.php", upload_form(user_id, Device_ID, *picture));
+        send_plain(scene_, "image_upload.php",
+                   upload_form(user_id, account_.session_key_or_stars(), Device_ID, *picture));
     const Answer answer = co_await request;
     show_uploading(false);
 

@@ -23,7 +23,7 @@ Subjects::Subjects(const ServiceOptions& options, Random& random)
       database(options.database),
       hasher(options.password_cost, mutex),
       sessions(database, random),
-      uploads(database, now),
+      uploads(database, sessions, now),
       notices(database, now, options.site_url),
       accounts(database, hasher, sessions, uploads, notices, now,
                without_lock(options.recall_mail, mutex), options.sign_ups_per_address),

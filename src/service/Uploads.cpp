@@ -4,6 +4,7 @@
 #include "platform/Jpeg.h"
 #include "service/Call.h"
 #include "service/Database.h"
+#include "service/Sessions.h"
 
 namespace tresk::service {
 namespace {
@@ -27,8 +28,9 @@ const std::string& picture_of(const Request& request) {
 
 }  // namespace
 
-Uploads::Uploads(Database& database, Clock now)
+Uploads::Uploads(Database& database, const Sessions& sessions, Clock now)
     : database_(database),
+      sessions_(sessions),
       now_(std::move(now)),
       per_peer_(kUploadsPerHour, std::chrono::hours(1)) {}
 
@@ -90,9 +92,10 @@ void Uploads::expire() {
 }
 
 int Uploads::sender_of(const Request& request) const {
-    const int owner =
-        database_.number("SELECT id FROM users WHERE id = ?", form_field(request, "user_id"));
-    if (owner) return owner;
+    if (request.form.contains("user_id")) {
+        const auto owner = Common::parse_int(form_field(request, "user_id"));
+        return owner && sessions_.is_valid(*owner, form_field(request, "sk")) ? *owner : -1;
+    }
     return form_field(request, "device_id").size() == kDeviceIdLength ? 0 : -1;
 }
 

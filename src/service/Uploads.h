@@ -9,13 +9,14 @@
 namespace tresk::service {
 
 class Database;
+class Sessions;
 
 constexpr std::size_t kLargestPicture = 256 * 1024;
 
 // The avatars that users have uploaded.
 class Uploads {
   public:
-    Uploads(Database& database, Clock now);
+    Uploads(Database& database, const Sessions& sessions, Clock now);
 
     // "image_upload.php" in three steps, of which only the first and the last need the lock.
     // False when the upload is refused before anything is decoded.
@@ -35,10 +36,11 @@ class Uploads {
     void expire();
 
   private:
-    // 0 when the sender names no account, -1 when it names nobody.
+    // 0 when the sender names no account, -1 when it names nobody or without the account's key.
     int sender_of(const Request& request) const;
 
     Database& database_;
+    const Sessions& sessions_;
     Clock now_;
     RateLimit per_peer_;
 };

@@ -8,13 +8,11 @@ namespace {
 class CrowdTest : public ServiceTest {
   protected:
     std::string open(const TestUser& host) {
-        return get_xml_data(call("new_game.php", new_game_fields(host.id) + key(host)),
-                            "game_code");
+        return get_xml_data(call("new_game.php", new_game_fields(host)), "game_code");
     }
     std::string join(const TestUser& user, const std::string& code) {
-        return call("join_game.php", join_game_fields(user.id, code) + key(user));
+        return call("join_game.php", join_game_fields(user, code));
     }
-    std::string key(const TestUser& user) const { return tagged("sk", user.key); }
 };
 
 TEST_F(CrowdTest, AUserSitsInOneRoomAtATimeAndAClosedRoomLeavesNoTrace) {
@@ -23,14 +21,12 @@ TEST_F(CrowdTest, AUserSitsInOneRoomAtATimeAndAClosedRoomLeavesNoTrace) {
     const std::string bobs = open(bob);
     EXPECT_EQ(get_xml_int(join(cy, anns), "position"), 2) << "Bob has left Ann's room";
     EXPECT_EQ(get_xml_int(join(cy, bobs), "position"), 2) << "and Cy Ann's";
-    call("send_i_quit.php", bob.user_id() + key(bob));
+    call("send_i_quit.php", bob.user_id());
     EXPECT_EQ(get_xml_int(join(cy, bobs), "position"), 1);
 
     pass(11min);
     EXPECT_EQ(join(cy, bobs), "<error>5</error><players>0</players>");
-    EXPECT_EQ(
-        get_xml_int(call("pregame_check_in.php", tagged("g", anns_game) + ann.u() + key(ann)), "e"),
-        1);
+    EXPECT_EQ(get_xml_int(call("pregame_check_in.php", tagged("g", anns_game) + ann.u()), "e"), 1);
     EXPECT_NE(open(cy), "") << "nothing is left of the rooms that went";
 }
 

@@ -12,11 +12,17 @@ std::string jpeg(int width, int height) {
 
 class UploadsTest : public ServiceTest {
   protected:
-    int upload(const std::string& file, const std::string& field, const std::string& sender) {
-        const Request request{.target = "/apps/image_upload.php",
-                              .form = {{field, sender}, {"UserPic", file}}};
+    using Form = std::map<std::string, std::string>;
+
+    int upload(const std::string& file, Form sender) {
+        sender["UserPic"] = file;
+        const Request request{.target = "/apps/image_upload.php", .form = std::move(sender)};
         return get_xml_int(rig.service.answer(request).body, "avatar_id");
     }
+    static Form as(const TestUser& user) {
+        return {{"user_id", std::to_string(user.id)}, {"sk", user.key}};
+    }
+    static Form device(const std::string& id) { return {{"device_id", id}}; }
     int choose(const TestUser& user, int avatar_id) {
         return status("update_avatar.php",
                       kVersionField + user.credentials() + tagged("avatar_id", avatar_id));
@@ -24,15 +30,14 @@ class UploadsTest : public ServiceTest {
     Answer download(int id) { return rig.get("/apps/userpics/" + std::to_string(id) + ".jpg"); }
 
     const std::string photo = jpeg(300, 300);
-    const std::string anns_id = std::to_string(ann.id);
 };
 
 TEST_F(UploadsTest, AnUploadBecomesAnAvatarAndGoesWithItsAccount) {
     EXPECT_EQ(choose(ann, 100), 9);
     EXPECT_EQ(choose(ann, -1), 9);
-    EXPECT_EQ(upload(photo, "user_id", anns_id), 100);
-    EXPECT_EQ(upload(photo, "device_id", "ABCDEF123456"), 101);
-    EXPECT_EQ(upload(photo, "user_id", std::to_string(bob.id)), 102);
+    EXPECT_EQ(upload(photo, as(ann)), 100);
+    EXPECT_EQ(upload(photo, device("ABCDEF123456")), 101);
+    EXPECT_EQ(upload(photo, as(bob)), 102);
     EXPECT_EQ(choose(ann, 101), 0);
     EXPECT_EQ(get_xml_int(info(ann), "avatar_id"), 101);
     EXPECT_EQ(download(101).body, encode_jpeg(*decode_jpeg(photo)));
@@ -48,16 +53,20 @@ TEST_F(UploadsTest, RefusesAnythingButAWholeAvatarFromSomebody) {
     for (const std::string& file :
          {std::string(), std::string("<html>"), jpeg(300, 299), jpeg(301, 300),
           photo.substr(0, photo.size() / 2), photo + std::string(300'000, ' ')}) {
-        EXPECT_EQ(upload(file, "user_id", anns_id), -1) << file.size();
+        EXPECT_EQ(upload(file, as(ann)), -1) << file.size();
     }
-    EXPECT_EQ(upload(photo, "user_id", "99"), -1);
-    EXPECT_EQ(upload(photo, "device_id", ""), -1);
+    EXPECT_EQ(upload(photo, {{"user_id", "99"}}), -1);
+    EXPECT_EQ(upload(photo, {{"user_id", std::to_string(bob.id)}, {"sk", ann.key}}), -1)
+        << "only with the account's own key";
+    EXPECT_EQ(upload(photo, {{"user_id", std::to_string(ann.id)}, {"device_id", "ABCDEF123456"}}),
+              -1);
+    EXPECT_EQ(upload(photo, device("")), -1);
     EXPECT_EQ(download(100).status, 404);
 
-    for (int i = 0; i < 30; ++i) upload("", "user_id", anns_id);
-    EXPECT_EQ(upload(photo, "user_id", anns_id), -1);
+    for (int i = 0; i < 30; ++i) upload("", as(ann));
+    EXPECT_EQ(upload(photo, as(ann)), -1);
     pass(1h);
-    EXPECT_EQ(upload(photo, "user_id", anns_id), 100);
+    EXPECT_EQ(upload(photo, as(ann)), 100);
 }
 
 }  // namespace

@@ -61,9 +61,10 @@ void fuzz(std::string_view input) {
         if (choice == endpoints.size()) {
             rig.get(text);
         } else if (choice > endpoints.size()) {
-            rig.service.answer(
-                {"/apps/image_upload.php",
-                 {{"user_id", std::to_string(user.id)}, {"UserPic", damaged_jpeg(text, manner)}}});
+            rig.service.answer({"/apps/image_upload.php",
+                                {{"user_id", std::to_string(user.id)},
+                                 {"sk", user.key},
+                                 {"UserPic", damaged_jpeg(text, manner)}}});
         } else {
             rig.call(std::string(endpoints[choice]) + ".php",
                      text + user.u() + user.credentials() + games[sender / 2] +

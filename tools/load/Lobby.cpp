@@ -109,26 +109,25 @@ class Lobby {
           rig_(no_time, 1, file),
           bare_(file.string(), SQLite::OPEN_READONLY) {
         for (int host = kFirstId; host < kFirstId + size.rooms; ++host) {
-            const std::string room = rig_.call("new_game.php", new_game_fields(host) + sk(host));
+            const std::string room = rig_.call("new_game.php", new_game_fields(user(host)));
             codes_.push_back(Common::get_xml_data(room, "game_code"));
         }
     }
 
     // Each from a user of its own.
     Microseconds new_game() {
-        return over_calls("new_game.php", [&](int call) {
-            return new_game_fields(visitor(call)) + sk(visitor(call));
-        });
+        return over_calls("new_game.php",
+                          [&](int call) { return new_game_fields(user(visitor(call))); });
     }
     // One user goes back and forth between two rooms, and so leaves a seat each time.
     Microseconds join_game() {
         return over_calls("join_game.php", [&](int call) {
-            return join_game_fields(visitor(0), codes_.at(call % 2)) + sk(visitor(0));
+            return join_game_fields(user(visitor(0)), codes_.at(call % 2));
         });
     }
     Microseconds get_user_info() {
         return over_calls("get_user_info.php", [&](int call) {
-            return "<v>11</v>" + tagged("u", visitor(call)) + "<s>1</s>" + sk(visitor(call));
+            return "<v>11</v>" + user(visitor(call)).u() + "<s>1</s>";
         });
     }
     Microseconds send_search(const std::string& text) {
@@ -179,7 +178,7 @@ class Lobby {
     }
     std::span<const std::string> first_names() const { return std::span(names_).first(10); }
     int visitor(int call) const { return kFirstId + size_.rooms + call; }
-    std::string sk(int user_id) const { return tagged("sk", key_of(user_id)); }
+    TestUser user(int id) const { return {.id = id, .key = key_of(id)}; }
     // The addresses are signed beforehand.
     template <typename Fields>
     Microseconds over_calls(std::string_view endpoint, Fields fields_of) {

@@ -43,7 +43,7 @@ class CodesAndPicturesTest : public testing::Test {
                                       target + "'");
     }
     int join(const TestUser& user, const std::string& code, const std::string& from) {
-        const std::string fields = join_game_fields(user.id, code) + tagged("sk", user.key);
+        const std::string fields = join_game_fields(user, code);
         return get_xml_int(curl(from, "", signed_target(salt, "join_game.php", fields)), "players");
     }
     int upload(const std::string& file, const std::string& sender) {
@@ -85,7 +85,7 @@ class CodesAndPicturesTest : public testing::Test {
 TEST_F(CodesAndPicturesTest, TwentyWrongCodesShutOutTheAccountAndTheAddressForTenMinutes) {
     const TestUser bob = sign_up(caller, "Bob");
     const TestUser cy = sign_up(caller, "Cy");
-    const std::string room = call("new_game.php", new_game_fields(ann.id) + tagged("sk", ann.key));
+    const std::string room = call("new_game.php", new_game_fields(ann));
     const std::string code = get_xml_data(room, "game_code");
     for (int guess = 0; guess < 20; ++guess) {
         ASSERT_EQ(join(bob, "W" + std::to_string(guess), "127.0.0.1"), 0);

@@ -66,7 +66,8 @@ TEST_F(ServerTest, TakesAMultipartUploadButNotAnEndlessOne) {
         return shell(folder.path, "curl -s --noproxy '*' " + how + " http://127.0.0.1:" +
                                       std::to_string(listener.port()) + "/apps/image_upload.php");
     };
-    const std::string form = "-F user_id=11 -F 'UserPic=@file;filename=avatar.jpg;type=image/jpg'";
+    const std::string form =
+        "-F user_id=11 -F sk=" + ann.key + " -F 'UserPic=@file;filename=avatar.jpg;type=image/jpg'";
     EXPECT_EQ(post(std::string(1'000'000, 'x'), form), "");
     EXPECT_EQ(post(photo, "-H 'Content-Type: image/jpeg' --data-binary @file"), "Broken form\n");
     EXPECT_EQ(post(photo, form), "<error>0</error><avatar_id>100</avatar_id>");

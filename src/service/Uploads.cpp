@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 constexpr std::size_t kDeviceIdLength = 12;
 constexpr int kUploadsPerHour = 30;
 constexpr Time kUnclaimedPictureKept = 24h;
+constexpr Time kSweepInterval = 1min;  // they wait a day, and a sweep is a transaction
 constexpr PixelSize kAvatarSize{Common::kAvatarPixels, Common::kAvatarPixels};
 
 const std::string& form_field(const Request& request, const std::string& name) {
@@ -79,7 +80,10 @@ void Uploads::remove_those_of(int user_id) {
 }
 
 void Uploads::expire() {
-    const Time oldest = now_() - kUnclaimedPictureKept;
+    const Time now = now_();
+    if (now < next_sweep_) return;
+    next_sweep_ = now + kSweepInterval;
+    const Time oldest = now - kUnclaimedPictureKept;
     auto change = database_.transaction();
     database_.run(
         "UPDATE pictures SET owner_id = (SELECT id FROM users WHERE avatar_id = pictures.id"

@@ -43,6 +43,7 @@ class Uploads {
     const Sessions& sessions_;
     Clock now_;
     RateLimit per_peer_;
+    Time next_sweep_{};
 };
 
 }  // namespace tresk::service

@@ -117,8 +117,8 @@ TEST_F(CodesAndPicturesTest, APictureUploadedWithoutAnAccountWaitsADayForOne) {
         "<error>0</error>");
     pass(24h - 1s);
     EXPECT_EQ(download(left).status, 200);
-    pass(1s);
-    EXPECT_EQ(download(left).status, 404);
+    pass(1min);
+    EXPECT_EQ(download(left).status, 404) << "within a minute of its day";
     EXPECT_EQ(download(taken).status, 200);
 
     call("delete_user.php", ann.credentials());

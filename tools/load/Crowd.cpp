@@ -17,6 +17,7 @@ using App = Crowd::App;
 
 constexpr std::size_t kThreads = 3;  // enough that the server is the bottleneck
 constexpr auto kHeartbeatPeriod = 6s;
+constexpr auto kLastAnswersDue = 10s;  // after the end: a lost answer fails the run, not hangs it
 // Below the service's limit per address; the apps come from 127.0.0.2 and up.
 constexpr std::size_t kAppsPerAddress = 50;
 
@@ -46,7 +47,10 @@ std::vector<Seconds> drive(std::deque<App*> resting, Clock::duration pause, Cloc
     const std::size_t app_count = resting.size();
     std::vector<Seconds> waits;
     std::array<epoll_event, 256> events;
-    for (auto now = Clock::now(); now < end || resting.size() < app_count; now = Clock::now()) {
+    const auto waiting = [&](Clock::time_point now) {
+        return now < end || (resting.size() < app_count && now < end + kLastAnswersDue);
+    };
+    for (auto now = Clock::now(); waiting(now); now = Clock::now()) {
         for (; now < end && !resting.empty() && resting.front()->due <= now; resting.pop_front()) {
             ask(*resting.front(), now);
         }
@@ -61,6 +65,10 @@ std::vector<Seconds> drive(std::deque<App*> resting, Clock::duration pause, Cloc
         }
     }
     close(sockets);
+    if (resting.size() < app_count) {
+        throw std::runtime_error(std::to_string(app_count - resting.size()) +
+                                 " polls were never answered");
+    }
     return waits;
 }
 

@@ -5,11 +5,9 @@
 
 #include "core/Common.h"
 #include "platform/Jpeg.h"
-#include "rig/Connection.h"
-#include "rig/Requests.h"
 #include "rig/ServiceRig.h"
 #include "rig/TemporaryFolder.h"
-#include "service/http/Server.h"
+#include "service/http/Loopback.h"
 #include "service/http/Shell.h"
 
 namespace tresk::service {
@@ -33,18 +31,18 @@ std::string segment(char marker, const std::string& content) {
 class CodesAndPicturesTest : public testing::Test {
   protected:
     std::string call(std::string_view endpoint, const std::string& fields) {
-        return connection.get(signed_target(salt, endpoint, fields)).body;
+        return loopback.call(endpoint, fields);
     }
     // `from` is one of this machine's addresses.
     std::string curl(const std::string& from, const std::string& options,
                      const std::string& target) const {
         return shell(folder.path, "curl -s --noproxy '*' --interface " + from + " " + options +
-                                      " 'http://127.0.0.1:" + std::to_string(listener.port()) +
+                                      " 'http://127.0.0.1:" + std::to_string(loopback.port()) +
                                       target + "'");
     }
     int join(const TestUser& user, const std::string& code, const std::string& from) {
         const std::string fields = join_game_fields(user, code);
-        return get_xml_int(curl(from, "", signed_target(salt, "join_game.php", fields)), "players");
+        return get_xml_int(curl(from, "", loopback.target("join_game.php", fields)), "players");
     }
     int upload(const std::string& file, const std::string& sender) {
         std::ofstream(folder.path / "file") << file;
@@ -52,28 +50,18 @@ class CodesAndPicturesTest : public testing::Test {
         return get_xml_int(curl("127.0.0.1", form, "/apps/image_upload.php"), "avatar_id");
     }
     Answer download(int id) {
-        return connection.get("/apps/userpics/" + std::to_string(id) + ".jpg");
+        return loopback.connection.get("/apps/userpics/" + std::to_string(id) + ".jpg");
     }
     void pass(Time span) {
         elapsed = elapsed.load() + span;
-        service.tick();
+        loopback.service.tick();
     }
 
     const TemporaryFolder folder;
-    const std::string salt = "0123456789";
     std::atomic<Time> elapsed{};
-    SecureRandom random;
-    Service service{{.salt = salt,
-                     .password_cost = PasswordCost::Token,
-                     .now = [this] { return ServiceRig::kStart + elapsed.load(); },
-                     .send_mail = [](const Mail&) {}},
-                    random};
-    Listener listener{"127.0.0.1", 0};
-    Server server{service, listener, {}, [](const std::string&) {}};
-    Connection connection{listener.port()};
-    const Caller caller = [this](std::string_view endpoint, const std::string& fields) {
-        return call(endpoint, fields);
-    };
+    Loopback loopback{{.now = [this] { return ServiceRig::kStart + elapsed.load(); },
+                       .send_mail = [](const Mail&) {}}};
+    const Caller caller = loopback.caller();
     const TestUser ann = sign_up(caller, "Ann");
     const std::string photo = [] {
         Texture texture{.width = 300, .height = 300};

@@ -6,10 +6,7 @@
 #include <limits>
 
 #include "core/Common.h"
-#include "rig/Connection.h"
-#include "rig/Requests.h"
-#include "service/Secrets.h"
-#include "service/http/Server.h"
+#include "service/http/Loopback.h"
 
 namespace tresk::service {
 namespace {
@@ -22,7 +19,7 @@ using Common::tagged;
 class SenderTest : public testing::Test {
   protected:
     std::string call(std::string_view endpoint, const std::string& fields) {
-        return connection.get(signed_target(kSalt, endpoint, fields)).body;
+        return loopback.call(endpoint, fields);
     }
     int status(std::string_view endpoint, const std::string& fields) {
         return get_xml_int(call(endpoint, fields), "error");
@@ -50,18 +47,8 @@ class SenderTest : public testing::Test {
         return game_id;
     }
 
-    static constexpr std::string_view kSalt = "0123456789";
-    SecureRandom random;
-    Service service{{.salt = std::string(kSalt),
-                     .password_cost = PasswordCost::Token,
-                     .now = [] { return Time(1'800'000'000s); }},
-                    random};
-    Listener listener{"127.0.0.1", 0};
-    Server server{service, listener, {}, [](const std::string&) {}};
-    Connection connection{listener.port()};
-    const Caller caller = [this](std::string_view endpoint, const std::string& fields) {
-        return call(endpoint, fields);
-    };
+    Loopback loopback{{.now = [] { return Time(1'800'000'000s); }}};
+    const Caller caller = loopback.caller();
     const TestUser ann = sign_up(caller, "Ann");
     const TestUser bob = sign_up(caller, "Bob");
     const TestUser cy = sign_up(caller, "Cy");
@@ -186,7 +173,7 @@ TEST_F(SenderTest, OnlyTheHostStartsOrSeatsARobotAndAnybodyAtTheTableSendsOneAwa
 TEST_F(SenderTest, WhatIsPublicNeedsNoKey) {
     EXPECT_EQ(figure(ann, "rating"), 1000);
     EXPECT_EQ(status("get_best_hand.php", tagged("u", ann.id)), 0);
-    EXPECT_EQ(connection.get("/apps/get_leaders.php").status, 200);
+    EXPECT_EQ(loopback.connection.get("/apps/get_leaders.php").status, 200);
 }
 
 }  // namespace

@@ -7,9 +7,8 @@
 
 #include "core/Common.h"
 #include "platform/Jpeg.h"
-#include "rig/Connection.h"
-#include "rig/Requests.h"
 #include "rig/TemporaryFolder.h"
+#include "service/http/Loopback.h"
 #include "service/http/Shell.h"
 
 namespace tresk::service {
@@ -22,27 +21,19 @@ using testing::ElementsAre;
 class ServerTest : public testing::Test {
   protected:
     std::string target(std::string_view endpoint, const std::string& fields) const {
-        return signed_target(salt, endpoint, fields);
+        return loopback.target(endpoint, fields);
     }
     std::string reset_target() const {
         return target("password_reset.php", kVersionField + tagged("email", ann.email));
     }
 
-    const std::string salt = "0123456789";
     Mailer mailer;
     std::vector<std::string> log;
-    SecureRandom random;
-    Service service{{.salt = salt,
-                     .password_cost = PasswordCost::Token,
-                     .now = system_clock(),
-                     .send_mail = [this](const Mail& mail) { mailer(mail); }},
-                    random};
-    Listener listener{"127.0.0.1", 0};
-    Server server{service, listener, {}, [this](const std::string& line) { log.push_back(line); }};
-    Connection connection{listener.port()};
-    const Caller call = [this](std::string_view endpoint, const std::string& fields) {
-        return connection.get(target(endpoint, fields)).body;
-    };
+    Loopback loopback{
+        {.now = system_clock(), .send_mail = [this](const Mail& mail) { mailer(mail); }},
+        [this](const std::string& line) { log.push_back(line); }};
+    Connection& connection = loopback.connection;
+    const Caller call = loopback.caller();
     const TestUser ann = sign_up(call, "Ann");
 };
 
@@ -59,12 +50,12 @@ TEST_F(ServerTest, TheQueryArrivesAsItWasSent) {
 TEST_F(ServerTest, TakesAMultipartUploadButNotAnEndlessOne) {
     const TemporaryFolder folder;
     Texture noise{.width = 300, .height = 300};
-    for (int i = 0; i < 300 * 300 * 4; ++i) noise.rgba.push_back(random.range(0, 256));
+    for (int i = 0; i < 300 * 300 * 4; ++i) noise.rgba.push_back(loopback.random.range(0, 256));
     const std::string photo = encode_jpeg(noise);
     const auto post = [&](const std::string& file, const std::string& how) {
         std::ofstream(folder.path / "file") << file;
         return shell(folder.path, "curl -s --noproxy '*' " + how + " http://127.0.0.1:" +
-                                      std::to_string(listener.port()) + "/apps/image_upload.php");
+                                      std::to_string(loopback.port()) + "/apps/image_upload.php");
     };
     const std::string form =
         "-F user_id=11 -F sk=" + ann.key + " -F 'UserPic=@file;filename=avatar.jpg;type=image/jpg'";
@@ -80,7 +71,7 @@ TEST_F(ServerTest, ASlowRequestHoldsNobodyElseUp) {
         mailing.set_value();
         may_finish.get_future().wait();
     };
-    Connection slow(listener.port());
+    Connection slow(loopback.port());
     slow.ask(reset_target());
     mailing.get_future().wait();
 

@@ -13,7 +13,7 @@
 #include "rig/ServiceProcess.h"
 #include "rig/TemporaryFolder.h"
 #include "service/Subjects.h"
-#include "service/http/Server.h"
+#include "service/http/Loopback.h"
 #include "service/http/Shell.h"
 
 namespace tresk::service {
@@ -33,11 +33,9 @@ std::string sign_up_fields(const std::string& name, const std::string& email) {
 
 class StrangersTest : public testing::Test {
   protected:
-    std::string target(std::string_view endpoint, const std::string& fields) const {
-        return signed_target(salt, endpoint, fields);
-    }
+    // Each on a connection of its own.
     Answer get(std::string_view endpoint, const std::string& fields, const char* from = nullptr) {
-        return Connection(listener.port(), from).get(target(endpoint, fields));
+        return Connection(loopback.port(), from).get(loopback.target(endpoint, fields));
     }
     int status(std::string_view endpoint, const std::string& fields, const char* from = nullptr) {
         return get_xml_int(get(endpoint, fields, from).body, "error");
@@ -50,16 +48,9 @@ class StrangersTest : public testing::Test {
                                                tagged("sk", key) + tagged("avatar_id", 1)) == 0;
     }
 
-    const std::string salt = "0123456789";
     std::vector<Mail> mails;
-    SecureRandom random;
-    Service service{{.salt = salt,
-                     .password_cost = PasswordCost::Token,
-                     .now = system_clock(),
-                     .send_mail = [this](const Mail& mail) { mails.push_back(mail); }},
-                    random};
-    Listener listener{"127.0.0.1", 0};
-    Server server{service, listener, {}, [](const std::string&) {}};
+    Loopback loopback{
+        {.now = system_clock(), .send_mail = [this](const Mail& mail) { mails.push_back(mail); }}};
     const Caller call = [this](std::string_view endpoint, const std::string& fields) {
         return get(endpoint, fields).body;
     };
@@ -68,12 +59,12 @@ class StrangersTest : public testing::Test {
 
 TEST_F(StrangersTest, AFloodOfSignUpsLeavesTheLogInsTheirOwnQueue) {
     // While the service is held up, the flood fills whatever queue it goes to.
-    std::unique_lock held(service.subjects().mutex);
+    std::unique_lock held(loopback.service.subjects().mutex);
     std::vector<std::unique_ptr<Connection>> flood;
     std::vector<pollfd> sockets;
     for (int i = 0; i < 300; ++i) {
-        flood.push_back(std::make_unique<Connection>(listener.port(), kStranger));
-        flood.back()->ask(target("new_user.php", sign_up_fields("Eve", ann.email)));
+        flood.push_back(std::make_unique<Connection>(loopback.port(), kStranger));
+        flood.back()->ask(loopback.target("new_user.php", sign_up_fields("Eve", ann.email)));
         sockets.push_back({.fd = flood.back()->socket(), .events = POLLIN});
     }
     constexpr int kGiveUpMs = 10'000;  // only a broken service takes this long
@@ -88,8 +79,8 @@ TEST_F(StrangersTest, AFloodOfSignUpsLeavesTheLogInsTheirOwnQueue) {
     }
     ASSERT_TRUE(full) << "no sign-up was turned away";
 
-    Connection owner(listener.port());
-    owner.ask(target("login.php", login_fields(ann.email, ann.password)));
+    Connection owner(loopback.port());
+    owner.ask(loopback.target("login.php", login_fields(ann.email, ann.password)));
     held.unlock();
     std::optional<Answer> answer;
     while (!answer) answer = owner.receive();

@@ -2,26 +2,13 @@
 #include <charconv>
 
 #include "core/Common.h"
+#include "core/TextRules.h"
 #include "platform/Random.h"
 
 namespace tresk::Common {
 namespace {
 
 constexpr std::size_t kShortestRecord = 11;
-
-bool starts_character(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
-bool has_control_character(std::string_view text) {
-    unsigned char previous = 0;
-    for (const unsigned char byte : text) {
-        const bool c1_control = previous == 0xC2 && byte < 0xA0;  // U+0080 to U+009F
-        if (byte < 0x20 || byte == 0x7F || c1_control) return true;
-        previous = byte;
-    }
-    return false;
-}
 
 std::string tag_text(std::string_view opening, std::string_view tag) {
     return std::string(opening).append(tag).append(">");
@@ -94,7 +81,7 @@ std::optional<int> parse_int(std::string_view text) {
 }
 
 int text_length(std::string_view text) {
-    return static_cast<int>(std::ranges::count_if(text, starts_character));
+    return static_cast<int>(code_points(text).size());
 }
 
 bool is_safe_text(std::string_view text) {
@@ -102,7 +89,9 @@ bool is_safe_text(std::string_view text) {
 }
 
 bool is_safe_name(std::string_view name) {
-    return is_safe_text(name) && name.find('|') == name.npos && !has_control_character(name);
+    return std::ranges::all_of(code_points(name), [](const CodePoint& character) {
+        return fits_a_record(character.code);
+    });
 }
 
 std::string rand_string(Random& random, int len) {

@@ -42,6 +42,9 @@ constexpr std::optional<int> roster_index(std::string_view name) {
 // The robots of the online game have the user ids 1, 2 and 3.
 constexpr std::array<std::string_view, 3> kRobotNames{"Radoza", "Vizu", "Zizevu"};
 
+// The sender of the inbox's notices.
+inline constexpr char kServiceName[] = "Tresk";
+
 constexpr bool is_robot(int user_id) {
     return user_id >= 1 && user_id <= std::ssize(kRobotNames);
 }

@@ -3,42 +3,43 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <climits>
-#include <optional>
-#include <vector>
 
+#include "core/Common.h"
+#include "core/Limits.h"
 #include "core/Roster.h"
 
 namespace tresk {
 namespace {
 
 constexpr std::uint32_t kInvisibleKinds = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK;
+constexpr std::uint32_t kStackingMarks = U_GC_MN_MASK | U_GC_ME_MASK;
+constexpr std::uint32_t kLeftOutOfNames = U_GC_Z_MASK | U_GC_P_MASK;
+// Shown as blank, although fonts give them a width and Unicode does not call them ignorable.
+constexpr char32_t kBlankLooking[] = {0x2800, 0x3164, 0x115F, 0x1160, 0xFFA0};
+constexpr int kMostMarksOnALetter = 2;
 constexpr UChar32 kNonJoiner = 0x200C;
 constexpr UChar32 kJoiner = 0x200D;
 constexpr UChar32 kTextStyle = 0xFE0E;
 constexpr UChar32 kEmojiStyle = 0xFE0F;
 constexpr std::uint8_t kViramaClass = 9;
 
-// Nothing when the text is not UTF-8.
-std::optional<std::vector<UChar32>> characters(std::string_view text) {
-    if (text.size() > INT32_MAX) return std::nullopt;
-    const auto size = static_cast<std::int32_t>(text.size());
+std::vector<UChar32> codes_of(std::string_view text) {
     std::vector<UChar32> codes;
-    for (std::int32_t next = 0; next < size;) {
-        UChar32 code = 0;
-        U8_NEXT(text.data(), next, size, code);
-        if (code < 0) return std::nullopt;
-        codes.push_back(code);
+    for (const CodePoint& character : code_points(text)) {
+        codes.push_back(static_cast<UChar32>(character.code));
     }
     return codes;
 }
 
 bool is_visible(UChar32 code) {
     return !(U_GET_GC_MASK(code) & kInvisibleKinds) &&
-           !u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+           !u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+           std::ranges::find(kBlankLooking, static_cast<char32_t>(code)) == std::end(kBlankLooking);
 }
 
 bool is_pictograph(UChar32 code) {
@@ -63,31 +64,120 @@ bool shapes_neighbours(UChar32 before, UChar32 code, UChar32 after) {
     return emoji_before && is_pictograph(after);
 }
 
+// Opened once, since threads may share it for checks and skeletons; null when ICU cannot open one.
+const USpoofChecker* spoof_checker() {
+    static const icu::LocalUSpoofCheckerPointer checker = [] {
+        UErrorCode error = U_ZERO_ERROR;
+        icu::LocalUSpoofCheckerPointer opened(uspoof_open(&error));
+        uspoof_setChecks(opened.getAlias(), USPOOF_RESTRICTION_LEVEL, &error);
+        uspoof_setRestrictionLevel(opened.getAlias(), USPOOF_MODERATELY_RESTRICTIVE);
+        if (U_FAILURE(error)) opened.adoptInstead(nullptr);
+        return opened;
+    }();
+    return checker.getAlias();
+}
+
+icu::UnicodeString normalized(const icu::Normalizer2* form, const icu::UnicodeString& text,
+                              UErrorCode& error) {
+    return U_SUCCESS(error) ? form->normalize(text, error) : icu::UnicodeString();
+}
+
+icu::UnicodeString without_spaces_and_punctuation(const icu::UnicodeString& text) {
+    icu::UnicodeString kept;
+    for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 code = text.char32At(i);
+        if (!(U_GET_GC_MASK(code) & kLeftOutOfNames)) kept.append(code);
+    }
+    return kept;
+}
+
+// Names that read alike give the same key; empty when ICU fails.
 icu::UnicodeString as_read(std::string_view text) {
+    const USpoofChecker* checker = spoof_checker();
     UErrorCode error = U_ZERO_ERROR;
     const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(error);
-    if (U_FAILURE(error)) return {};
-    icu::UnicodeString folded = folding->normalize(icu::UnicodeString::fromUTF8(text), error);
-    return U_SUCCESS(error) ? folded.trim() : icu::UnicodeString();
+    const icu::UnicodeString folded =
+        normalized(folding, icu::UnicodeString::fromUTF8(text), error);
+    if (!checker || U_FAILURE(error)) return {};
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(checker, 0, folded, skeleton, &error);
+    // The skeleton may turn a digit into a capital letter.
+    const icu::UnicodeString read = normalized(folding, skeleton, error);
+    return U_SUCCESS(error) ? without_spaces_and_punctuation(read) : icu::UnicodeString();
 }
+
+struct NameRule {
+    bool (*breaks)(std::string_view name);
+    FormError error;
+};
+
+bool is_unsafe_name(std::string_view name) {
+    return !Common::is_safe_name(name);
+}
+
+constexpr NameRule kNameRules[] = {
+    {is_blank, kNameBlank},
+    {is_too_long_name, kNameTooLong},
+    {is_unsafe_name,
+     {"INVALID NAME", "A display name can't contain <, >, | or control characters..."}},
+    {has_invisible_character,
+     {"INVALID NAME", "A display name can't contain invisible characters..."}},
+    {mixes_scripts, {"INVALID NAME", "A display name can't mix letters of these alphabets..."}},
+    {has_stacked_marks,
+     {"INVALID NAME", "A display name can't stack more than two accents on a letter..."}},
+    {is_reserved_name, {"NAME TAKEN", "That name looks too much like one of ours..."}},
+};
 
 }  // namespace
 
+std::vector<CodePoint> code_points(std::string_view text) {
+    std::vector<CodePoint> characters;
+    const auto size = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    for (std::int32_t next = 0; next < size;) {
+        const std::int32_t start = next;
+        UChar32 code = 0;
+        U8_NEXT(text.data(), next, size, code);
+        const char32_t read = code < 0 ? kNotUtf8 : static_cast<char32_t>(code);
+        characters.push_back({read, text.substr(start, next - start)});
+    }
+    return characters;
+}
+
 bool is_utf8(std::string_view text) {
-    return characters(text).has_value();
+    return text.size() <= INT32_MAX && std::ranges::none_of(code_points(text), [](auto& read) {
+               return read.code == kNotUtf8;
+           });
+}
+
+bool fits_a_record(char32_t code) {
+    const bool control = code < ' ' || (code >= 0x7F && code < 0xA0);
+    return !control && code != '<' && code != '>' && code != '|';
+}
+
+bool is_weak_password(std::string_view password) {
+    return Common::text_length(password) < kShortestPassword;
+}
+
+std::optional<FormError> name_fault(std::string_view name) {
+    const auto broken =
+        std::ranges::find_if(kNameRules, [&](const NameRule& rule) { return rule.breaks(name); });
+    return broken == std::end(kNameRules) ? std::nullopt : std::optional(broken->error);
 }
 
 bool is_blank(std::string_view name) {
-    const auto codes = characters(name);
-    return codes && std::ranges::all_of(*codes, u_isUWhiteSpace);
+    return is_utf8(name) && std::ranges::all_of(codes_of(name), u_isUWhiteSpace);
+}
+
+bool is_too_long_name(std::string_view name) {
+    return Common::text_length(name) > kLongestName;
 }
 
 bool has_invisible_character(std::string_view name) {
-    const auto codes = characters(name);
-    if (!codes) return true;
-    const auto at = [&](std::size_t index) { return index < codes->size() ? (*codes)[index] : 0; };
-    for (std::size_t i = 0; i < codes->size(); ++i) {
-        const UChar32 code = (*codes)[i];
+    if (!is_utf8(name)) return true;
+    const std::vector<UChar32> codes = codes_of(name);
+    const auto at = [&](std::size_t index) { return index < codes.size() ? codes[index] : 0; };
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const UChar32 code = codes[i];
         if (!is_visible(code) && !shapes_neighbours(i > 0 ? at(i - 1) : 0, code, at(i + 1))) {
             return true;
         }
@@ -95,11 +185,32 @@ bool has_invisible_character(std::string_view name) {
     return false;
 }
 
-bool is_robot_name(std::string_view name) {
+bool mixes_scripts(std::string_view name) {
+    UErrorCode error = U_ZERO_ERROR;
+    const auto size = static_cast<std::int32_t>(std::min<std::size_t>(name.size(), INT32_MAX));
+    const USpoofChecker* checker = spoof_checker();
+    if (!checker) return true;
+    const std::int32_t failed = uspoof_check2UTF8(checker, name.data(), size, nullptr, &error);
+    return U_FAILURE(error) || (failed & USPOOF_RESTRICTION_LEVEL);
+}
+
+// Counted on the decomposed name, so that a letter with its accent built in counts it too.
+bool has_stacked_marks(std::string_view name) {
+    UErrorCode error = U_ZERO_ERROR;
+    const icu::UnicodeString decomposed = normalized(icu::Normalizer2::getNFDInstance(error),
+                                                     icu::UnicodeString::fromUTF8(name), error);
+    int marks = 0;
+    for (std::int32_t i = 0; i < decomposed.length(); i = decomposed.moveIndex32(i, 1)) {
+        marks = U_GET_GC_MASK(decomposed.char32At(i)) & kStackingMarks ? marks + 1 : 0;
+        if (marks > kMostMarksOnALetter) return true;
+    }
+    return U_FAILURE(error);
+}
+
+bool is_reserved_name(std::string_view name) {
     const icu::UnicodeString read = as_read(name);
-    return !read.isEmpty() && std::ranges::any_of(kRobotNames, [&](std::string_view robot) {
-        return as_read(robot) == read;
-    });
+    const auto is_read = [&](std::string_view ours) { return as_read(ours) == read; };
+    return !read.isEmpty() && (std::ranges::any_of(kRobotNames, is_read) || is_read(kServiceName));
 }
 
 }  // namespace tresk

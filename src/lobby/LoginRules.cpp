@@ -3,8 +3,6 @@
 #include <initializer_list>
 
 #include "core/Common.h"
-#include "core/Limits.h"
-#include "core/TextRules.h"
 #include "lobby/Status.h"
 
 namespace tresk {
@@ -16,8 +14,6 @@ constexpr int kShortestEmail = 6;
 
 constexpr LoginError kEmailBlank{"EMAIL BLANK", "Please enter your email address..."};
 constexpr LoginError kInvalidEmail{"INVALID EMAIL", "You must use a valid email address..."};
-constexpr LoginError kWeakPassword{"WEAK PASSWORD",
-                                   "Password must be at least 6 characters long..."};
 constexpr LoginError kUnsafeEmail{"INVALID EMAIL", "An email address can't contain < or >..."};
 constexpr LoginError kUnsafePassword{"INVALID PASSWORD", "A password can't contain < or >..."};
 
@@ -44,10 +40,6 @@ bool is_email(std::string_view text) {
            text.find('.') != text.npos;
 }
 
-bool is_weak(std::string_view password) {
-    return Common::text_length(password) < kShortestPassword;
-}
-
 // The status alone proves nothing: the page of a hotel's Wi-Fi has none, and refuses nobody.
 bool opens_session(const Answer& answer) {
     return answer.status() != status::kServerError && answer.number("user_id") > 0 &&
@@ -60,7 +52,7 @@ std::optional<LoginError> validate_login(std::string_view email, std::string_vie
     return first_failure({
         {email.empty(), kEmailBlank},
         {password.empty(), {"PASSWORD BLANK", "Please enter your login password..."}},
-        {is_weak(password), kWeakPassword},
+        {is_weak_password(password), kWeakPassword},
         {!is_email(email), kInvalidEmail},
         {!is_safe_text(email), kUnsafeEmail},
         {!is_safe_text(password), kUnsafePassword},
@@ -70,20 +62,17 @@ std::optional<LoginError> validate_login(std::string_view email, std::string_vie
 std::optional<LoginError> validate_signup(std::string_view name, std::string_view email,
                                           std::string_view password,
                                           std::string_view confirm_password) {
+    const std::optional<LoginError> name_error = name_fault(name);
     return first_failure({
-        {is_blank(name), {"NAME BLANK", "Please enter a display name..."}},
+        {is_blank(name), kNameBlank},
         {email.empty(), kEmailBlank},
         {password.empty(), {"PASSWORD BLANK", "Please enter a new password..."}},
         {confirm_password.empty(),
          {"CONFIRM PASSWORD", "Please enter password again to confirm..."}},
         {password != confirm_password, {"CHECK PASSWORD", "Confirm password doesn't match..."}},
-        {is_weak(password), kWeakPassword},
+        {is_weak_password(password), kWeakPassword},
         {!is_email(email), {"INVALID EMAIL", "Please enter a valid email address..."}},
-        {!Common::is_safe_name(name),
-         {"INVALID NAME", "A display name can't contain <, >, | or control characters..."}},
-        {has_invisible_character(name),
-         {"INVALID NAME", "A display name can't contain invisible characters..."}},
-        {is_robot_name(name), {"NAME TAKEN", "That name belongs to one of our robots..."}},
+        {name_error.has_value(), name_error.value_or(LoginError{})},
         {!is_safe_text(email), kUnsafeEmail},
         {!is_safe_text(password), kUnsafePassword},
     });

@@ -7,13 +7,11 @@
 #include <string_view>
 
 #include "core/ServiceClient.h"
+#include "core/TextRules.h"
 
 namespace tresk {
 
-struct LoginError {
-    std::string_view header;
-    std::string_view text;
-};
+using LoginError = FormError;
 
 std::optional<LoginError> validate_login(std::string_view email, std::string_view password);
 std::optional<LoginError> validate_signup(std::string_view name, std::string_view email,

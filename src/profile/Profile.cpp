@@ -1,7 +1,6 @@
 #include "profile/Profile.h"
 
 #include "core/Common.h"
-#include "core/Limits.h"
 #include "core/SceneNames.h"
 #include "core/TextRules.h"
 #include "profile/UpdateAnswer.h"
@@ -13,26 +12,15 @@ namespace {
 
 using Common::tagged;
 
-constexpr std::string_view kNameBlank = "Please enter a display name...";
-
-// What else the service would refuse in a name.
-std::optional<std::string_view> name_fault(std::string_view name) {
-    if (!Common::is_safe_name(name)) return "A name can't contain <, >, | or control characters...";
-    if (has_invisible_character(name)) return "A name can't contain invisible characters...";
-    if (is_robot_name(name)) return "That name belongs to one of our robots...";
-    return std::nullopt;
-}
-
 // The first thing that is wrong with the form.
 std::optional<std::string_view> validate_update(std::string_view name, std::string_view password,
                                                 std::string_view confirmation) {
-    if (is_blank(name)) return kNameBlank;
+    if (is_blank(name)) return kNameBlank.text;
     if (password.empty()) return "Please enter a new password...";
     if (confirmation.empty()) return "Please enter password again to confirm...";
     if (password != confirmation) return "Confirm password doesn't match...";
-    if (Common::text_length(password) < kShortestPassword)
-        return "Password must be at least 6 characters long...";
-    if (const auto fault = name_fault(name)) return fault;
+    if (is_weak_password(password)) return kWeakPassword.text;
+    if (const auto fault = name_fault(name)) return fault->text;
     if (!Common::is_safe_text(password)) return "A password can't contain < or >...";
     return std::nullopt;
 }
@@ -96,18 +84,17 @@ void Profile::tab_click(const Node& page) {
 }
 
 void Profile::validate_name() {
-    if (Common::text_length(PlayerName->input->text) <= kLongestName) return;
+    if (!is_too_long_name(PlayerName->input->text)) return;
     PlayerName->input->text.clear();
-    show_error("Name is too long...");
+    show_error(kNameTooLong.text);
 }
 
 // An empty field keeps the stored name. False when the name was refused.
 bool Profile::store_typed_name() {
     const std::string& name = PlayerName->input->text;
     if (name.empty()) return true;
-    const auto fault = is_blank(name) ? kNameBlank : name_fault(name);
-    if (fault) {
-        show_error(*fault);
+    if (const auto fault = name_fault(name)) {
+        show_error(fault->text);
         return false;
     }
     account_.set_player_name(name);

@@ -29,11 +29,11 @@ Accounts::Accounts(Database& database, const PasswordHasher& hasher, Sessions& s
       sign_ups_(sign_ups_per_address, kSignUpWindow) {}
 
 std::string Accounts::new_user(const Call& call) {
-    const std::string name = clean_name(call.text("display_name"));
+    const std::optional<std::string> name = accepted_name(call.text("display_name"));
     const std::string email = clean_address(call.text("email"));
     const std::string password = call.text("password");
     if (email.empty()) return status_field(Status::BadAddress);
-    if (!is_acceptable_name(name) || !is_acceptable_password(password)) {
+    if (!name || !is_acceptable_password(password)) {
         return status_field(Status::Failed);
     }
     // All before the hash, which is what a flood of sign-ups is after. Refused tries count too,
@@ -48,7 +48,7 @@ std::string Accounts::new_user(const Call& call) {
     auto change = database_.transaction();
     database_.run(
         "INSERT INTO users (email, name, password_hash, avatar_id, rating) VALUES (?, ?, ?, ?, ?)",
-        email, name, hash, uploads_.is_avatar(avatar_id) ? avatar_id : 0, kFirstRating);
+        email, *name, hash, uploads_.is_avatar(avatar_id) ? avatar_id : 0, kFirstRating);
     const int user_id = database_.last_id();
     const std::string key = sessions_.open(user_id);
     notices_.welcome(user_id);
@@ -68,9 +68,9 @@ std::string Accounts::get_user_info(const Call& call) {
 }
 
 std::string Accounts::update_user(const Call& call) {
-    const std::string name = clean_name(call.text("display_name"));
+    const std::optional<std::string> name = accepted_name(call.text("display_name"));
     const std::string password = call.text("password");
-    if (!is_acceptable_name(name) || !is_acceptable_password(password)) {
+    if (!name || !is_acceptable_password(password)) {
         return status_field(Status::Failed);
     }
 
@@ -79,7 +79,7 @@ std::string Accounts::update_user(const Call& call) {
     // Another device may have changed the password while we were hashing.
     if (!sessions_.is_valid(call.user_id, key)) return status_field(Status::Failed);
     auto change = database_.transaction();
-    database_.run("UPDATE users SET name = ?, password_hash = ? WHERE id = ?", name, hash,
+    database_.run("UPDATE users SET name = ?, password_hash = ? WHERE id = ?", *name, hash,
                   call.user_id);
     database_.run("DELETE FROM resets WHERE user_id = ?", call.user_id);
     sessions_.close_others(call.user_id, key);

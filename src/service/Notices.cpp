@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/InboxClass.h"
+#include "core/Roster.h"
 #include "service/Database.h"
 #include "service/Players.h"
 
@@ -69,10 +70,10 @@ int Notices::unread_count(int user_id) const {
 
 std::string Notices::get_inbox(const Call& call) {
     auto rows = database_.query(
-        "SELECT notices.*, ifnull(sender_id, ?) AS sender, ifnull(name, 'Tresk') AS name, avatar_id"
+        "SELECT notices.*, ifnull(sender_id, ?) AS sender, ifnull(name, ?) AS name, avatar_id"
         " FROM notices LEFT JOIN users ON users.id = sender_id"
         " WHERE user_id = ? ORDER BY notices.id DESC LIMIT ?",
-        kServiceSender, call.user_id, kLongestInbox);
+        kServiceSender, kServiceName, call.user_id, kLongestInbox);
     std::string records;
     while (rows.executeStep()) add_record(records, notice_record(rows, site_url_));
     return status_field(Status::Ok) + records;

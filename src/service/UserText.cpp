@@ -1,8 +1,6 @@
 #include "service/UserText.h"
 
 #include <algorithm>
-#include <bit>
-#include <vector>
 
 #include "core/Limits.h"
 #include "core/TextRules.h"
@@ -13,39 +11,6 @@ namespace {
 constexpr std::size_t kShortestAddress = 6;
 constexpr std::size_t kLongestAddress = 254;
 
-struct Character {
-    char32_t code;
-    std::string_view bytes;
-};
-
-// Leaves out whatever is not well-formed UTF-8.
-std::vector<Character> characters(std::string_view text) {
-    constexpr char32_t kLowestCode[] = {0, 0, 0x80, 0x800, 0x10000};
-    std::vector<Character> result;
-    while (!text.empty()) {
-        const auto lead = static_cast<unsigned char>(text.front());
-        const int ones = std::countl_one(lead);
-        const std::size_t length = std::max(ones, 1);
-        char32_t code = lead & (0x7F >> ones);
-        std::size_t taken = 1;
-        for (; taken < std::min(length, text.size()) && (text[taken] & 0xC0) == 0x80; ++taken) {
-            code = code << 6 | (text[taken] & 0x3F);
-        }
-        const bool whole = ones != 1 && length <= 4 && taken == length;
-        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-        if (whole && code >= kLowestCode[length] && code <= 0x10FFFF && !surrogate) {
-            result.push_back({code, text.substr(0, length)});
-        }
-        text.remove_prefix(taken);
-    }
-    return result;
-}
-
-bool fits_a_record(char32_t code) {
-    const bool control = code < ' ' || (code >= 0x7F && code < 0xA0);
-    return !control && code != '<' && code != '>' && code != '|';
-}
-
 std::string_view trimmed(std::string_view text) {
     while (text.starts_with(' ')) text.remove_prefix(1);
     while (text.ends_with(' ')) text.remove_suffix(1);
@@ -53,7 +18,7 @@ std::string_view trimmed(std::string_view text) {
 }
 
 std::string initial(std::string_view word) {
-    const auto letters = characters(word);
+    const auto letters = code_points(word);
     return letters.empty() ? "" : std::string(letters.front().bytes);
 }
 
@@ -61,15 +26,17 @@ std::string initial(std::string_view word) {
 
 std::string clean_name(std::string_view typed) {
     std::string name;
-    std::size_t length = 0;
-    for (const Character& character : characters(trimmed(typed))) {
-        if (fits_a_record(character.code) && ++length <= kLongestName) name += character.bytes;
+    int length = 0;
+    for (const CodePoint& character : code_points(trimmed(typed))) {
+        const bool kept = character.code != kNotUtf8 && fits_a_record(character.code);
+        if (kept && ++length <= kLongestName) name += character.bytes;
     }
     return std::string(trimmed(name));
 }
 
-bool is_acceptable_name(std::string_view name) {
-    return !is_blank(name) && !has_invisible_character(name) && !is_robot_name(name);
+std::optional<std::string> accepted_name(std::string_view typed) {
+    if (name_fault(typed)) return std::nullopt;
+    return std::string(trimmed(typed));
 }
 
 std::string clean_address(std::string_view typed) {
@@ -77,8 +44,9 @@ std::string clean_address(std::string_view typed) {
     constexpr std::u32string_view kSpecials = U" ,;:()[]\\\"";
     typed = trimmed(typed);
     std::string address;
-    for (const auto& [code, bytes] : characters(typed)) {
-        if (!fits_a_record(code) || kSpecials.find(code) != kSpecials.npos) return "";
+    for (const auto& [code, bytes] : code_points(typed)) {
+        const bool plain = code != kNotUtf8 && fits_a_record(code);
+        if (!plain || kSpecials.find(code) != kSpecials.npos) return "";
         if (code >= 'A' && code <= 'Z') {
             address += static_cast<char>(code - 'A' + 'a');
         } else {
@@ -98,7 +66,7 @@ std::string masked_address(std::string_view address) {
 }
 
 bool is_acceptable_password(std::string_view password) {
-    return characters(password).size() >= kShortestPassword;
+    return !is_weak_password(password);
 }
 
 }  // namespace tresk::service

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,8 @@ namespace tresk::service {
 // The first 12 characters that can stand in a record, without blanks around them. May be empty.
 std::string clean_name(std::string_view typed);
 
-// Of a cleaned name: one that others can read, and that no robot has.
-bool is_acceptable_name(std::string_view name);
+// The name as stored, without blanks around it; nothing when the app's rule for names refuses it.
+std::optional<std::string> accepted_name(std::string_view typed);
 
 // In lower case and without blanks around it; empty unless it is exactly one plain address.
 std::string clean_address(std::string_view typed);

@@ -124,6 +124,13 @@ TEST_F(LoginTest, BadInputIsRefusedInOrderAndNeverSent) {
         {"A\u200Bn", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
         {"\u202Enna", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
         {" vizu ", "a@b.cd", "abcdef", "abcdef", "NAME TAKEN"},
+        {"Vi.zu", "a@b.cd", "abcdef", "abcdef", "NAME TAKEN"},
+        {"Tresk", "a@b.cd", "abcdef", "abcdef", "NAME TAKEN"},
+        {"R\u0430doza", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"\u2800", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"Ann\u0301\u0301\u0301", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"Thirteen long", "bad", "abc", "abc", "WEAK PASSWORD"},
+        {"Thirteen long", "a@b.cd", "abcdef", "abcdef", "NAME TOO LONG"},
         {"Ann", "<a@b.cd>", "abcdef", "abcdef", "INVALID EMAIL"},
         {"Ann", "a@b.cd", "abc>ef", "abc>ef", "INVALID PASSWORD"},
     };

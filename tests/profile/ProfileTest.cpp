@@ -56,9 +56,14 @@ TEST_F(ProfileTest, TheFirstFaultOfTheFormStopsTheUpdate) {
         {"Bea", "secret", "", "Please enter password again to confirm..."},
         {"Bea", "short", "other", "Confirm password doesn't match..."},
         {"Bea", "shört", "shört", "Password must be at least 6 characters long..."},
-        {"B|a", "secret", "secret", "A name can't"},
-        {"B\u00ADa", "secret", "secret", "A name can't contain invisible characters..."},
-        {"RADOZA", "secret", "secret", "That name belongs to one of our robots..."},
+        {"B|a", "secret", "secret", "A display name can't contain <"},
+        {"B\u00ADa", "secret", "secret", "A display name can't contain invisible characters..."},
+        {"B\u2800a", "secret", "secret", "A display name can't contain invisible characters..."},
+        {"B\u0430a", "secret", "secret", "A display name can't mix letters of these alphabets..."},
+        {"Ba\u0301\u0301\u0301", "secret", "secret", "A display name can't stack more"},
+        {"RADOZA", "secret", "secret", "That name looks too much like one of ours..."},
+        {"Vi.zu", "secret", "secret", "That name looks too much like one of ours..."},
+        {"tresk", "secret", "secret", "That name looks too much like one of ours..."},
         {"Bea", "</password>", "</password>", "A password can't"},
     };
     for (const auto& [name, password, confirmation, message] : cases) {
@@ -92,10 +97,11 @@ TEST_F(ProfileTest, OfflineStoresOnlyASafeName) {
     for (const auto& [button, next] :
          {std::pair{"UpdateButton", scenes::kMenu}, {"AvatarObject", scenes::kAvatar}}) {
         account.set_player_name("Player");
-        for (const auto& [name, message] : {std::pair{"<b>", "A name can't"},
-                                            {"a|b", "A name can't"},
-                                            {"a\tb", "A name can't"},
-                                            {"\uFEFFa", "A name can't"},
+        for (const auto& [name, message] : {std::pair{"<b>", "A display name can't"},
+                                            {"a|b", "A display name can't"},
+                                            {"a\tb", "A display name can't"},
+                                            {"\uFEFFa", "A display name can't"},
+                                            {"Vi.zu", "That name looks too much"},
                                             {"  ", "Please enter a display name..."}}) {
             open(scenes::kProfile);
             EXPECT_EQ(app.text_of("PlayerName"), "");

@@ -51,17 +51,20 @@ TEST_F(AccountsTest, RefusesBadSignUps) {
     EXPECT_EQ(get_xml_int(new_user("Dee", "dee@example.org"), "user_id"), cy.id + 1);
 }
 
-TEST_F(AccountsTest, NamesAreMadeFitForRecords) {
+TEST_F(AccountsTest, NamesAreKeptWholeOrRefused) {
     const std::pair<std::string, std::string> cases[]{
-        {"Bartholomew the Third", "Bartholomew"},
-        {"ÄÖÜäöüßÄÖÜäöüß", "ÄÖÜäöüßÄÖÜäö"},
-        {"a|<u>1\t\n\xC2\x85", "au1"},
-        {"x\xC0\xBCy\x80\xF0\x9F", "xy"},
-        {"'); DROP--", "'); DROP--"},
+        {"Bartholomew the Third", ""},    {"ÄÖÜäöüßÄÖÜäöüß", ""},
+        {"ÄÖÜäöüßÄÖÜäö", "ÄÖÜäöüßÄÖÜäö"}, {"a|<u>1\t\n\xC2\x85", ""},
+        {"x\xC0\xBCy\x80\xF0\x9F", ""},   {" '); DROP-- ", "'); DROP--"},
     };
     int count = 0;
     for (const auto& [typed, kept] : cases) {
+        SCOPED_TRACE(typed);
         const auto answer = new_user(typed, std::to_string(++count) + "@example.org");
+        if (kept.empty()) {
+            EXPECT_EQ(answer, "<error>9</error>");
+            continue;
+        }
         EXPECT_EQ(get_xml_data(info({.id = get_xml_int(answer, "user_id"),
                                      .key = get_xml_data(answer, "sk")}),
                                "display_name"),

@@ -120,9 +120,13 @@ TEST_F(StrangersTest, AMailedPasswordEndsEveryOtherLogIn) {
 }
 
 TEST_F(StrangersTest, NoNameHidesCharactersOrPassesForARobot) {
+    std::string stacked = "A";  // eleven accents on one letter
+    for (int i = 0; i < 11; ++i) stacked += "\u0301";
     const std::string refused[] = {
-        "An\u200Bn",     "\u202Ennahoj", "An\u00ADn", "\uFEFFAnn",    "An\u2028n",
-        "\u00A0 \u3000", " radoza ",     "VIZU",      "Ｚｉｚｅｖｕ",
+        "An\u200Bn",     "\u202Ennahoj",  "An\u00ADn", "\uFEFFAnn",    "An\u2028n",
+        "\u00A0 \u3000", " radoza ",      "VIZU",      "Ｚｉｚｅｖｕ", "R\u0430doza",
+        "Rad\u03BFza",   "Vi.zu",         "Tresk",     "\u2800",       stacked,
+        "A|n",           "Thirteen long",
     };
     int count = 0;
     for (const std::string& name : refused) {
@@ -137,6 +141,9 @@ TEST_F(StrangersTest, NoNameHidesCharactersOrPassesForARobot) {
     EXPECT_EQ(get_xml_data(call("get_user_info.php", "<v>11</v>" + ann.u()), "display_name"),
               "Ann");
     EXPECT_EQ(status("new_user.php", sign_up_fields("Vizu Fan", "fan@example.org")), 0);
+    const TestUser twelve = sign_up(call, "Twelve ch\u00E4rs");
+    EXPECT_EQ(get_xml_data(call("get_user_info.php", "<v>11</v>" + twelve.u()), "display_name"),
+              "Twelve ch\u00E4rs");
 }
 
 TEST_F(StrangersTest, ChatThatIsNotUtf8IsRefused) {

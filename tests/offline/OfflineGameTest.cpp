@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "OfflineTable.h"
+#include "WidowTaps.h"
 #include "core/Roster.h"
 #include "sim/OfflineSim.h"
 
@@ -55,6 +56,15 @@ TEST_F(OfflineGameTest, EveryCheckpointResumesWithTheWholeTableAndLog) {
     EXPECT_EQ(table().deal_turn, buried.deal_turn);
     EXPECT_TRUE(table().bidder().player_bid);
     EXPECT_EQ(view().log.entries().size(), log_rows);
+}
+
+TEST_F(OfflineGameTest, ATapCountsOnlyOnceTheHandWithTheWidowStandsStill) {
+    open();
+    const auto joined = [&] { return widow_joined(view()); };
+    while (world.run_until([&] { return prompt_of(view()) == Prompt::Bid || joined(); }) &&
+           !joined())
+        app.tap("Bid_Button");
+    expect_taps_only_on_a_still_hand(world, app, view());
 }
 
 TEST_F(OfflineGameTest, UndoGoesBackOneCheckpointUnlessItIsOff) {

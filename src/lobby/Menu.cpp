@@ -22,6 +22,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kActionSc
     {"HowtoPlay", scenes::kHowToPlay},
 }};
 
+// The service takes a code in either case and gives it out in capitals.
+std::string as_the_host_sees_it(std::string code) {
+    for (char& letter : code) {
+        if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    }
+    return code;
+}
+
 }  // namespace
 
 void Menu::Start() {
@@ -95,7 +103,7 @@ void Menu::Play_Online() {
 }
 
 void Menu::Click_Join() {
-    const std::string& code = EnterCode->input->text;
+    const std::string code = as_the_host_sees_it(EnterCode->input->text);
     if (code.empty()) return;
     if (Common::text_length(code) != kGameCodeLength || !Common::is_safe_text(code)) {
         ErrorPopup->active = true;

@@ -26,8 +26,10 @@ Routine pickup_widow(TableView& view) {
         Move_Card(view, card, *view.objects.seat(bidder).CardsArea, target, bidder);
         co_await wait(0.5);
     }
-    co_await wait(0.25);
+    // The widow takes its place in the sorted hand, and taps count once the hand has stood
+    // still: a tap aimed before the sort would choose another card.
     if (bidder == kUserSeat) size_objects(view);
+    co_await wait(0.25);
 }
 
 void prompt_for_burying(TableView& view) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/Common.h"
+#include "core/Roster.h"
 
 namespace tresk {
 namespace {
@@ -38,6 +39,10 @@ std::string harmless(std::string_view text) {
         }
     }
     return result;
+}
+
+std::string saved_name(std::string_view text, int seat) {
+    return harmless(Common::get_xml_data(text, seat_tag(seat, "")));
 }
 
 std::string log_text(const std::vector<GameLogClass>& log) {
@@ -174,8 +179,21 @@ std::string opponents_only_text(std::string_view opponent1, std::string_view opp
 }
 
 std::string saved_opponent(std::string_view text, int seat) {
-    const std::string name = harmless(Common::get_xml_data(text, seat_tag(seat, "")));
+    const std::string name = saved_name(text, seat);
     return name.empty() ? "Vazu" : name;
+}
+
+std::string opponents_after_damage(std::string_view damaged, Random& random) {
+    std::array<std::string, 2> names{saved_name(damaged, 2), saved_name(damaged, 3)};
+    for (std::string& name : names) {
+        if (!name.empty()) continue;
+        std::vector<std::string_view> others;
+        for (const RosterEntry& entry : kRoster) {
+            if (std::ranges::find(names, entry.name) == names.end()) others.push_back(entry.name);
+        }
+        name = others.at(random.range(0, static_cast<int>(others.size())));
+    }
+    return opponents_only_text(names[0], names[1]);
 }
 
 std::string saved_game_text(int game_state, const TableState& table,

@@ -9,6 +9,7 @@
 
 #include "core/GameLogClass.h"
 #include "core/TableState.h"
+#include "platform/Random.h"
 
 namespace tresk {
 
@@ -22,6 +23,9 @@ struct SavedGame {
 
 // Starts a new game against these two.
 std::string opponents_only_text(std::string_view opponent1, std::string_view opponent2);
+// The opponents-only form that follows a damaged text: the names it holds, and for a missing one
+// a character drawn from the others.
+std::string opponents_after_damage(std::string_view damaged, Random& random);
 // The name of seat 2 or 3 in either form of the text.
 std::string saved_opponent(std::string_view text, int seat);
 

@@ -53,8 +53,10 @@ void maingame::load_game() {
         if (auto saved = read_saved_game(game_string, table_))
             return scene_.start(load_table(*std::move(saved)));
         prefs_.set_string(pref::kDamagedGame, game_string);
-        game_string = opponents_only_text(table_.seat(2).name(), table_.seat(3).name());
+        game_string = opponents_after_damage(game_string, scene_.device().random);
         prefs_.set_string(pref::kCurrentGame, game_string);
+        seat_players();
+        show_plain_names(view_);
         show_notice(scene_, "The saved game is damaged, so a new one starts.");
     }
     scene_.start(deal_cards(scene_.device().random.range(1, kSeatCount + 1)));

@@ -1,6 +1,8 @@
 #include <sstream>
 
 #include "OfflineTable.h"
+#include "WidowTaps.h"
+#include "core/Roster.h"
 #include "sim/OfflineSim.h"
 
 namespace tresk {
@@ -56,6 +58,15 @@ TEST_F(OfflineGameTest, EveryCheckpointResumesWithTheWholeTableAndLog) {
     EXPECT_EQ(view().log.entries().size(), log_rows);
 }
 
+TEST_F(OfflineGameTest, ATapCountsOnlyOnceTheHandWithTheWidowStandsStill) {
+    open();
+    const auto joined = [&] { return widow_joined(view()); };
+    while (world.run_until([&] { return prompt_of(view()) == Prompt::Bid || joined(); }) &&
+           !joined())
+        app.tap("Bid_Button");
+    expect_taps_only_on_a_still_hand(world, app, view());
+}
+
 TEST_F(OfflineGameTest, UndoGoesBackOneCheckpointUnlessItIsOff) {
     open();
     play_until([&] { return view().state == kTrickStart; });
@@ -99,6 +110,32 @@ TEST_F(OfflineGameTest, ADamagedGameIsSetAsideAndAnOlderFormatIsRead) {
          {"deal_turn", "discardpoints", "playerbid", "opponent1bid", "opponent2bid"})
         older = with_field(older, tag, "absent");
     EXPECT_TRUE(read_saved_game(older, {}));
+}
+
+TEST_F(OfflineGameTest, ANewGameAfterADamagedOneSeatsTwoCharacters) {
+    open();
+    play_until([&] { return view().state == kTrickStart; });
+    const std::string whole = saved();
+    const std::string after_tobias = whole.substr(0, whole.find("<opponent2>"));
+    for (const auto& [damaged, kept] : std::vector<std::pair<std::string, std::string>>{
+             {whole.substr(0, 10), ""},
+             {whole.substr(0, whole.find("<opponent1>")), ""},
+             {after_tobias, "Tobias"},
+             {with_field(with_field(whole, "opponent2", "absent"), "game_state", "6"), "Tobias"},
+         }) {
+        for (const std::uint64_t seed : {1, 2, 3}) {
+            app.device.random = SeededRandom(seed);
+            prefs.set_string(pref::kCurrentGame, damaged);
+            open();
+            const std::string first = table().seat(2).name();
+            const std::string second = table().seat(3).name();
+            EXPECT_NE(first, second) << damaged;
+            EXPECT_TRUE(roster_index(first) && roster_index(second)) << first << " " << second;
+            EXPECT_TRUE(kept.empty() || first == kept) << first;
+            EXPECT_TRUE(app.shows(first) && app.shows(second));
+            EXPECT_EQ(saved_opponent(saved(), 3), second);
+        }
+    }
 }
 
 TEST_F(OfflineGameTest, NoNameBreaksOrForgesTheSavedGame) {

@@ -1,3 +1,4 @@
+#include "WidowTaps.h"
 #include "online/OnlineTest.h"
 
 namespace tresk {
@@ -49,6 +50,14 @@ TEST(Clock, BuriesForTheUserWhoThenStillNamesTrump) {
     EXPECT_EQ(view.user_hand().size(), 15U);
     for (const PlayingCard card : view.user_hand()) EXPECT_FALSE(view.card(card).highlighted());
     expect_good_end(party);
+}
+
+TEST(Clock, ATapOnTheBuryingCountsOnlyOnceTheHandWithTheWidowStandsStill) {
+    Party party(kThree);
+    party.sit_down(kOneHand);
+    Guest& ann = party[0];
+    ASSERT_TRUE(party.give_widow_to(ann, [&] { return widow_joined(ann.game().view()); }));
+    expect_taps_only_on_a_still_hand(party.world, ann.app, ann.game().view());
 }
 
 TEST(Clock, PlaysACardSoonerWithTheDoubleDeck) {

@@ -130,9 +130,9 @@ bool Party::play_to(Guest& guest, Prompt prompt) {
     return play_until([&] { return guest.prompt() == prompt; });
 }
 
-bool Party::give_widow_to(Guest& guest) {
+bool Party::give_widow_to(Guest& guest, const std::function<bool()>& reached) {
     const auto is_bidding = [](Guest& each) { return each.prompt() == Prompt::Bid; };
-    const auto has_widow = [&] { return guest.prompt() == Prompt::Bury; };
+    const auto has_widow = [&] { return reached ? reached() : guest.prompt() == Prompt::Bury; };
     while (
         world.run_until([&] { return has_widow() || std::ranges::any_of(guests, is_bidding); })) {
         if (has_widow()) return true;

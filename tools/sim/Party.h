@@ -84,8 +84,8 @@ class Party {
     bool play_until(const std::function<bool()>& reached, double seconds = 600);
     // Until this guest, who is left to answer it, has the prompt.
     bool play_to(Guest& guest, Prompt prompt);
-    // The guest bids and the others pass, until the guest is to bury.
-    bool give_widow_to(Guest& guest);
+    // The guest bids and the others pass, until the guest is to bury or `reached`.
+    bool give_widow_to(Guest& guest, const std::function<bool()>& reached = {});
     // The guest's app ends, having told the service.
     void quit(Guest& guest);
 

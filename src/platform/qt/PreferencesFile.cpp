@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
+#include <vector>
 
 namespace tresk {
 namespace {
@@ -44,6 +47,9 @@ std::optional<Preferences::Values> read_values(const QString& path) {
     return values;
 }
 
+// Beyond these, an older unreadable file is only clutter.
+constexpr std::size_t kKeptUnreadable = 3;
+
 }  // namespace
 
 PreferencesFile::PreferencesFile(QString path, Report report)
@@ -54,6 +60,7 @@ PreferencesFile::~PreferencesFile() {
 }
 
 Preferences::Values PreferencesFile::load() {
+    remove_unfinished_saves();
     if (!QFileInfo::exists(path_)) return {};
     if (auto values = read_values(path_)) return *std::move(values);
     unreadable_file_in_place_ = !set_aside();
@@ -69,9 +76,29 @@ void PreferencesFile::save(const Preferences::Values& values) {
 }
 
 bool PreferencesFile::set_aside() const {
-    for (int number = 1;; ++number) {
-        const QString aside = path_ + ".unreadable-" + QString::number(number);
-        if (!QFileInfo::exists(aside)) return QDir().rename(path_, aside);
+    const QFileInfo info(path_);
+    const QString prefix = info.fileName() + ".unreadable-";
+    const auto aside = [&](int number) { return path_ + ".unreadable-" + QString::number(number); };
+    std::vector<int> numbers;
+    for (const QString& name : info.dir().entryList({prefix + "*"}, QDir::Files | QDir::Hidden)) {
+        bool whole = false;
+        const int number = name.mid(prefix.size()).toInt(&whole);
+        if (whole && number > 0) numbers.push_back(number);
+    }
+    std::ranges::sort(numbers, std::greater());
+    if (!QDir().rename(path_, aside(numbers.empty() ? 1 : numbers.front() + 1))) return false;
+    for (std::size_t i = kKeptUnreadable - 1; i < numbers.size(); ++i)
+        QFile::remove(aside(numbers[i]));
+    return true;
+}
+
+// A save killed halfway leaves the file's name with six letters or digits added.
+void PreferencesFile::remove_unfinished_saves() const {
+    const QFileInfo info(path_);
+    const QRegularExpression unfinished("^" + QRegularExpression::escape(info.fileName()) +
+                                        "\\.[A-Za-z0-9]{6}$");
+    for (const QString& name : info.dir().entryList(QDir::Files | QDir::Hidden)) {
+        if (unfinished.match(name).hasMatch()) QFile::remove(info.dir().filePath(name));
     }
 }
 

@@ -18,12 +18,15 @@ class PreferencesFile {
     // Tries a save that failed once more.
     ~PreferencesFile();
 
-    // A file that cannot be read is set aside, and the values start empty.
+    // A file that cannot be read is set aside, and the values start empty. What a killed save
+    // left goes.
     Preferences::Values load();
     void save(const Preferences::Values& values);
 
   private:
+    // Keeps the newest few.
     bool set_aside() const;
+    void remove_unfinished_saves() const;
     bool write(const Preferences::Values& values);
 
     QString path_;

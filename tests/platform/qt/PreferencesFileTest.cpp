@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <QDir>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -28,6 +29,12 @@ class FullDisk {
     rlimit before_{};
 };
 
+void write_file(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
 struct PreferencesFileTest : testing::Test {
     PreferencesFile open() {
         return {path, [this](const std::string& message) { reports.push_back(message); }};
@@ -51,13 +58,10 @@ TEST_F(PreferencesFileTest, GivesEveryValueBackWithItsType) {
     EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
 }
 
-TEST_F(PreferencesFileTest, SetsEachUnreadableFileAside) {
-    const QByteArrayList contents{R"({"cut": "of)", "", "[1]", R"({"unknown": true})"};
+TEST_F(PreferencesFileTest, SetsEachUnreadableFileAsideAndKeepsTheNewestThree) {
+    const QByteArrayList contents{R"({"cut": "of)", "", "[1]", R"({"unknown": true})", "{"};
     for (const QByteArray& content : contents) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
+        write_file(path, content);
         PreferencesFile prefs = open();
         EXPECT_TRUE(prefs.load().empty());
         prefs.save({{"fresh", 1}});
@@ -65,9 +69,22 @@ TEST_F(PreferencesFileTest, SetsEachUnreadableFileAside) {
     EXPECT_EQ(std::ssize(reports), contents.size());
     for (int i = 0; i < contents.size(); ++i) {
         QFile aside(path + ".unreadable-" + QString::number(i + 1));
-        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-        EXPECT_EQ(aside.readAll(), contents[i]);
+        EXPECT_EQ(aside.exists(), i >= 2) << i + 1;
+        if (aside.open(QIODevice::ReadOnly)) {
+            EXPECT_EQ(aside.readAll(), contents[i]);
+        }
     }
+}
+
+TEST_F(PreferencesFileTest, AStartRemovesWhatAKilledSaveLeft) {
+    const QStringList left{"preferences.json.a1B2c3", "preferences.json.ZZ09xq"};
+    QStringList kept{"preferences.json", "preferences.json.unreadable-1", "preferences.json.abc",
+                     "notes.a1B2c3", "preferences.json.a1B2c3.txt"};
+    open().save({{"score", 4}});
+    for (const QString& name : left + kept.mid(1)) write_file(folder.filePath(name), "{");
+    EXPECT_EQ(open().load(), (Values{{"score", 4}}));
+    kept.sort();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
 }
 
 TEST_F(PreferencesFileTest, AFailedSaveKeepsTheOldFileIsReportedOnceAndIsRetriedAtExit) {

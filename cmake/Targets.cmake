@@ -1,5 +1,7 @@
 # Every folder is one target, made of all the sources in it.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
 option(TRESK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(TRESK_FUZZ "Build the fuzzers; needs clang" OFF)
 
@@ -20,12 +22,19 @@ function(tresk_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# tresk_library(<name> <dependencies>...)
+# tresk_library(<name> <dependencies>... [EXCEPT <sources>...])
+# What EXCEPT names belongs to another library of the same folder.
 function(tresk_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" EXCEPT)
     tresk_sources(sources)
+    if(arg_EXCEPT)
+        list(TRANSFORM arg_EXCEPT PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+        list(REMOVE_ITEM sources ${arg_EXCEPT})
+    endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${arg_UNPARSED_ARGUMENTS})
+    tresk_layer(${name})
 endfunction()
 
 # tresk_program(<name> <dependencies>...)

@@ -11,9 +11,9 @@
 #include "art/Art.h"
 #include "core/Account.h"
 #include "core/SceneNames.h"
+#include "desktop/DesktopDevice.h"
+#include "desktop/Window.h"
 #include "game/Scenes.h"
-#include "platform/qt/DesktopDevice.h"
-#include "platform/qt/Window.h"
 
 namespace tresk {
 namespace {

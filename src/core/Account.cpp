@@ -12,6 +12,10 @@ constexpr int kDeviceIdLength = 12;
 
 }  // namespace
 
+std::string sender_fields(std::string_view id_tag, int user_id, std::string_view session_key) {
+    return Common::tagged(id_tag, user_id) + Common::tagged("sk", session_key);
+}
+
 std::optional<int> Account::user_id() const {
     if (!prefs_.has(pref::kUserId)) return std::nullopt;
     return prefs_.get_int(pref::kUserId);
@@ -26,8 +30,7 @@ std::string Account::session_key_or_stars() const {
 }
 
 std::string Account::sender_fields(std::string_view id_tag) const {
-    return Common::tagged(id_tag, user_id().value_or(-1)) +
-           Common::tagged("sk", session_key_or_stars());
+    return tresk::sender_fields(id_tag, user_id().value_or(-1), session_key_or_stars());
 }
 
 void Account::log_in(int user_id, const std::string& session_key) {

@@ -12,6 +12,10 @@ class SecretStore;
 
 constexpr std::string_view kDefaultPlayerName = "Player";
 
+// The fields that say who sends a request: the user id in `id_tag`, and beside it the key that
+// proves it.
+std::string sender_fields(std::string_view id_tag, int user_id, std::string_view session_key);
+
 // The log-in and profile that the device has stored. It holds nothing itself: make one anywhere.
 class Account {
   public:
@@ -21,7 +25,7 @@ class Account {
     std::optional<std::string> session_key() const;
     // For the requests that go out even when no key is stored.
     std::string session_key_or_stars() const;
-    // The user id in `id_tag`, -1 without one, and beside it the key that proves it.
+    // The sender fields of this device; the id is -1 without one.
     std::string sender_fields(std::string_view id_tag) const;
 
     void log_in(int user_id, const std::string& session_key);

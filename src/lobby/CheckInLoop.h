@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "core/ServiceClient.h"
 #include "lobby/LobbyPanel.h"
+#include "ui/ServiceClient.h"
 
 namespace tresk {
 

@@ -80,16 +80,12 @@ std::string_view start_failure(const Answer& answer) {
 }  // namespace
 
 FriendsWaitingRoom::FriendsWaitingRoom(Scene& scene)
-    : scene_(scene),
-      account_(scene.prefs(), scene.device().secrets),
-      sounds_(scene),
-      aspect_(scene),
-      panel_(scene, "Game Room",
-             {.try_again = [this] { scene_.load(scenes::kPregameWaitingRoom); },
-              .leave_caption = "Main Menu",
-              .leave = [this] { leave_for(scenes::kMenu); }}),
-      loop_(scene, panel_, {.period = 1, .polling_interval = 0.45f, .slow_polling_interval = 0.8f}),
-      player_panel_(scene, sounds_, {.closes_itself = true}),
+    : WaitingRoom(scene, "Game Room",
+                  {.try_again = [this] { scene_.load(scenes::kPregameWaitingRoom); },
+                   .leave_caption = "Main Menu",
+                   .leave = [this] { leave_for(scenes::kMenu); }},
+                  {.period = 1, .polling_interval = 0.45f, .slow_polling_interval = 0.8f},
+                  {.closes_itself = true}),
       seats_(scene, *panel_.MainPanel, sounds_, player_panel_, game_) {
     build_scene();
 }
@@ -105,11 +101,8 @@ void FriendsWaitingRoom::Start() {
     player_panel_.load(Relation::Blocked);
 }
 
-void FriendsWaitingRoom::Update() {
-    if (aspect_.changed()) size_objects();
-    if (scene_.back_pressed() && !menu_->is_open() && !player_panel_.close()) {
-        scene_.load(scenes::kMenu);
-    }
+void FriendsWaitingRoom::go_back() {
+    scene_.load(scenes::kMenu);
 }
 
 void FriendsWaitingRoom::check_game_code() {
@@ -259,11 +252,6 @@ void FriendsWaitingRoom::share() {
 void FriendsWaitingRoom::Profile_Click() {
     account_.set_last_scene(std::string(scenes::kPregameWaitingRoom));
     leave_for(scenes::kProfile);
-}
-
-void FriendsWaitingRoom::leave_for(std::string_view scene_name) {
-    sounds_.button();
-    scene_.load(scene_name);
 }
 
 }  // namespace tresk

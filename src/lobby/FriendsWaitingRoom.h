@@ -3,27 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "core/Account.h"
-#include "lobby/CheckInLoop.h"
 #include "lobby/RoomSeats.h"
-#include "profile/TopMenu.h"
-#include "ui/Aspect.h"
-#include "ui/Sounds.h"
+#include "lobby/WaitingRoom.h"
 
 namespace tresk {
 
 // The pre-game room. It gathers the three seats of a game with friends or of a public table,
 // has the service start that game, and hands it to the online table.
-class FriendsWaitingRoom final : public Behaviour {
+class FriendsWaitingRoom final : public WaitingRoom {
   public:
     explicit FriendsWaitingRoom(Scene& scene);
 
     void Start() override;
-    void Update() override;
 
   private:
     void build_scene();
-    void size_objects();
+    void size_objects() override;
+    void go_back() override;
 
     void check_game_code();
     Routine new_game_code();
@@ -42,26 +38,15 @@ class FriendsWaitingRoom final : public Behaviour {
 
     void share();
     void Profile_Click();
-    void leave_for(std::string_view scene_name);
 
-    Scene& scene_;
-    Account account_;
-    Sounds sounds_;
-    AspectWatch aspect_;
-    LobbyPanel panel_;
-    CheckInLoop loop_;
-    PlayerPanel player_panel_;
     Gathering game_;
     RoomSeats seats_;
-    TopMenu* menu_ = nullptr;
-    Node* HeaderText = nullptr;
     Node* StartingText = nullptr;
     Node* FooterText = nullptr;
     Node* RobotHint = nullptr;
     Node* GameCodeDisplay = nullptr;
     Node* PlayButton = nullptr;
 
-    int user_id = 0;
     std::string game_code;
 };
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/ServiceClient.h"
 #include "core/TextRules.h"
+#include "ui/ServiceClient.h"
 
 namespace tresk {
 

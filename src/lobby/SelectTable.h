@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/ServiceClient.h"
 #include "core/TableClass.h"
 #include "lobby/LobbyPanel.h"
 #include "ui/Aspect.h"
+#include "ui/ServiceClient.h"
 #include "ui/Sounds.h"
 
 namespace tresk {

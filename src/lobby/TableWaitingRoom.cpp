@@ -17,17 +17,12 @@ constexpr double kPauseBeforeStore = 0.75;
 }  // namespace
 
 TableWaitingRoom::TableWaitingRoom(Scene& scene)
-    : scene_(scene),
-      account_(scene.prefs(), scene.device().secrets),
-      sounds_(scene),
-      aspect_(scene),
-      panel_(scene, "Waiting Room",
-             {.try_again = [this] { scene_.load(scenes::kTableWaitingRoom); },
-              .leave_caption = "Tables",
-              .leave = [this] { Select_Table(); }}),
-      loop_(scene, panel_, {.period = 2, .polling_interval = 0.5f, .slow_polling_interval = 1}),
-      player_panel_(scene, sounds_,
-                    {.friend_button = true, .block_button = true, .closes_itself = true}) {
+    : WaitingRoom(scene, "Waiting Room",
+                  {.try_again = [this] { scene_.load(scenes::kTableWaitingRoom); },
+                   .leave_caption = "Tables",
+                   .leave = [this] { Select_Table(); }},
+                  {.period = 2, .polling_interval = 0.5f, .slow_polling_interval = 1},
+                  {.friend_button = true, .block_button = true, .closes_itself = true}) {
     build_scene();
 }
 
@@ -42,17 +37,12 @@ void TableWaitingRoom::Start() {
     scene_.start(Enter_Table(*session_key));
 }
 
-void TableWaitingRoom::Update() {
-    if (aspect_.changed()) size_objects();
-    if (scene_.back_pressed() && !menu_->is_open() && !player_panel_.close()) Select_Table();
-}
-
 Routine TableWaitingRoom::Enter_Table(std::string session_key) {
     const int table_id = scene_.prefs().get_int(pref::kPublicTableId, kDefaultTable);
     auto request =
         send_request(scene_, "enter_table.php",
                      tagged("version", Common::Get_Version()) + tagged("tb_id", table_id) +
-                         tagged("user_id", user_id) + tagged("sk", session_key));
+                         sender_fields("user_id", user_id, session_key));
     const Answer answer = co_await request;
     if (answer.failed) {
         panel_.show_error(kCouldNotConnect);
@@ -98,11 +88,6 @@ void TableWaitingRoom::update_players(const std::string& records) {
 
 void TableWaitingRoom::Select_Table() {
     scene_.load(scenes::kSelectTable);
-}
-
-void TableWaitingRoom::leave_for(std::string_view scene_name) {
-    sounds_.button();
-    scene_.load(scene_name);
 }
 
 }  // namespace tresk

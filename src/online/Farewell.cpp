@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Account.h"
 #include "core/Common.h"
 #include "core/Roster.h"
 #include "core/SceneNames.h"
@@ -100,8 +101,7 @@ void Farewell::main_menu() {
 }
 
 Routine Farewell::Send_I_Quit() {
-    const std::string text =
-        tagged("user_id", session_.user_id) + tagged("sk", session_.session_key);
+    const std::string text = sender_fields("user_id", session_.user_id, session_.session_key);
     requests_.log_address(request::kQuit, text);
     auto notice = requests_.send(request::kQuit, text);
     const Answer answer = co_await notice;

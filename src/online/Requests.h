@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "core/ServiceClient.h"
 #include "online/Session.h"
+#include "ui/ServiceClient.h"
 
 namespace tresk {
 

@@ -66,11 +66,11 @@ bool Session::read_turn(std::string_view text, std::string_view tag) {
 }
 
 std::string Session::sender(int uid) const {
-    return tagged("game_id", game_id) + tagged("user_id", uid) + tagged("sk", session_key);
+    return tagged("game_id", game_id) + sender_fields("user_id", uid, session_key);
 }
 
 std::string Session::poller() const {
-    return tagged("g", game_id) + tagged("u", user_id) + tagged("sk", session_key);
+    return tagged("g", game_id) + sender_fields("u", user_id, session_key);
 }
 
 std::string Session::score_fields() const {

@@ -45,10 +45,11 @@ void Avatar::Click_Save() {
 }
 
 Routine Avatar::Send_Update(int avatar_id) {
-    auto request = send_request(
-        scene_, "update_avatar.php",
-        tagged("version", Common::Get_Version()) + tagged("user_id", *user_id) +
-            tagged("sk", account_.session_key_or_stars()) + tagged("avatar_id", avatar_id));
+    auto request =
+        send_request(scene_, "update_avatar.php",
+                     tagged("version", Common::Get_Version()) +
+                         sender_fields("user_id", *user_id, account_.session_key_or_stars()) +
+                         tagged("avatar_id", avatar_id));
     const Answer answer = co_await request;
     if (!answer.failed) scene_.log(answer.text + " error: " + std::to_string(answer.status()));
     if (const auto failure = update_failure(answer)) {

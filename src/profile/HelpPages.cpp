@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Card.h"
 #include "core/Common.h"
 #include "core/MeldTable.h"
+#include "ui/Card.h"
 
 namespace tresk {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Holders.h"
 #include "profile/PlayerRow.h"
+#include "ui/Holders.h"
 #include "ui/Popup.h"
 
 namespace tresk {

@@ -53,8 +53,9 @@ std::string path_segment(std::string_view name) {
 Task<Answer> request_user_info(Scene& scene, int user_id, UserInfoFor screen) {
     return send_request(
         scene, "get_user_info.php",
-        tagged("v", Common::Get_Version()) + tagged("u", user_id) +
-            tagged("sk", Account(scene.prefs(), scene.device().secrets).session_key_or_stars()) +
+        tagged("v", Common::Get_Version()) +
+            sender_fields("u", user_id,
+                          Account(scene.prefs(), scene.device().secrets).session_key_or_stars()) +
             tagged("s", static_cast<int>(screen)));
 }
 

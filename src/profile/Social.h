@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/PlayerClass.h"
-#include "core/ServiceClient.h"
+#include "ui/ServiceClient.h"
 
 namespace tresk {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/ServiceClient.h"
+#include "ui/ServiceClient.h"
 
 namespace tresk {
 

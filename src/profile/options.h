@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/BGMGR.h"
 #include "profile/ProfileHeader.h"
 #include "profile/RuleEditor.h"
 #include "profile/TopMenu.h"
 #include "ui/Aspect.h"
+#include "ui/BGMGR.h"
 #include "ui/Sounds.h"
 
 namespace tresk {

@@ -1,8 +1,8 @@
-#include "core/Card.h"
 #include "core/Pictures.h"
 #include "core/PrefKeys.h"
 #include "core/SceneNames.h"
 #include "profile/options.h"
+#include "ui/Card.h"
 #include "ui/Popup.h"
 
 namespace tresk {

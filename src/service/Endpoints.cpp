@@ -29,9 +29,10 @@ constexpr Sender kU{"u"};  // for what anybody may read about a user
 constexpr Sender kLoggedIn{"user_id", true};
 constexpr Sender kLoggedInU{"u", true};
 
-constexpr Refusal kError1{Status::Refused};
-constexpr Refusal kError4{Status::LoggedOut};
-constexpr Refusal kPollError{Status::Refused, "e"};
+// How the tables and rooms answer a sender they cannot check; the rest answer Status::Failed.
+constexpr Refusal kRefused{Status::Refused};
+constexpr Refusal kLoggedOut{Status::LoggedOut};  // the app then asks for a new log-in
+constexpr Refusal kRefusedPoll{Status::Refused, "e"};
 
 using S = Subjects;
 
@@ -59,15 +60,15 @@ constexpr Endpoint kEndpoints[]{
     {"get_user_stats.php",     to<&S::statistics, &Statistics::get_user_stats>, kU},
     {"get_best_hand.php",      to<&S::statistics, &Statistics::get_best_hand>,  kU},
 
-    {"get_select_table.php",   to<&S::tables, &PublicTables::get_select_table>, kLoggedInU, "",        kError4},
-    {"enter_table.php",        to<&S::tables, &PublicTables::enter_table>,      kLoggedIn,  "version", kError4},
-    {"waiting_check_in.php",   to<&S::tables, &PublicTables::waiting_check_in>, kLoggedInU, "",        kPollError},
-    {"new_game.php",           to<&S::rooms, &Rooms::new_game>,                 kLoggedIn,  "version", kError1},
-    {"join_game.php",          to<&S::rooms, &Rooms::join_game>,                kLoggedIn,  "version", kError1},
-    {"pregame_check_in.php",   to<&S::rooms, &Rooms::pregame_check_in>,         kLoggedInU, "",        kPollError},
-    {"start_game.php",         to<&S::rooms, &Rooms::start_game>,               kLoggedIn,  "",        kError1},
-    {"send_add_bot.php",       to<&S::rooms, &Rooms::send_add_bot>,             kLoggedIn,  "",        kError1},
-    {"send_remove_bot.php",    to<&S::rooms, &Rooms::send_remove_bot>,          kLoggedIn,  "",        kError1},
+    {"get_select_table.php",   to<&S::tables, &PublicTables::get_select_table>, kLoggedInU, "",        kLoggedOut},
+    {"enter_table.php",        to<&S::tables, &PublicTables::enter_table>,      kLoggedIn,  "version", kLoggedOut},
+    {"waiting_check_in.php",   to<&S::tables, &PublicTables::waiting_check_in>, kLoggedInU, "",        kRefusedPoll},
+    {"new_game.php",           to<&S::rooms, &Rooms::new_game>,                 kLoggedIn,  "version", kRefused},
+    {"join_game.php",          to<&S::rooms, &Rooms::join_game>,                kLoggedIn,  "version", kRefused},
+    {"pregame_check_in.php",   to<&S::rooms, &Rooms::pregame_check_in>,         kLoggedInU, "",        kRefusedPoll},
+    {"start_game.php",         to<&S::rooms, &Rooms::start_game>,               kLoggedIn,  "",        kRefused},
+    {"send_add_bot.php",       to<&S::rooms, &Rooms::send_add_bot>,             kLoggedIn,  "",        kRefused},
+    {"send_remove_bot.php",    to<&S::rooms, &Rooms::send_remove_bot>,          kLoggedIn,  "",        kRefused},
     {"send_i_quit.php",        send_i_quit,                                     kLoggedIn},
 };
 // clang-format on

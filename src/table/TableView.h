@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/Card.h"
 #include "profile/TopMenu.h"
 #include "table/GameLog.h"
 #include "table/TableScene.h"
+#include "ui/Card.h"
 #include "ui/Sounds.h"
 
 namespace tresk {

@@ -1,7 +1,7 @@
 #include "ui/MeldSQCScene.h"
 
-#include "core/MeldSQC.h"
 #include "ui/Kit.h"
+#include "ui/MeldSQC.h"
 
 namespace tresk {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Pictures.h"
-#include "core/ServiceClient.h"
 #include "platform/Jpeg.h"
+#include "ui/ServiceClient.h"
 
 namespace tresk {
 namespace {

@@ -30,8 +30,8 @@ class FriendsGameTest : public LobbyTest {
 };
 
 TEST_F(FriendsGameTest, AHostAFriendAndARobotAreHandedToTheTable) {
-    service.call("send_add_friend.php", ann.user.credentials() + tagged("friend_id", bob.user.id));
-    service.call("send_block_user.php", bob.user.credentials() + tagged("block_id", ann.user.id));
+    service.call("send_add_friend.php", ann.user.user_id() + tagged("friend_id", bob.user.id));
+    service.call("send_block_user.php", bob.user.user_id() + tagged("block_id", ann.user.id));
     const std::string code = open_game(world, ann, [&] { ann.tap("Decks/Selection"); });
     ann.tap("ShareButton");
     EXPECT_THAT(ann.device.shell.shared, ElementsAre(testing::Pair("Tresk Game Code", code)));
@@ -99,8 +99,7 @@ TEST_F(FriendsGameTest, ARobotMakesRoomForAFriendWhoHasTheSameAvatarId) {
     EXPECT_TRUE(bob.shows("Sorry this table is full"));
 
     // Both between two check-ins, so that the host never sees the seat empty.
-    service.call("update_avatar.php",
-                 kVersionField + bob.user.credentials() + tagged("avatar_id", 2));
+    service.call("update_avatar.php", kVersionField + bob.user.user_id() + tagged("avatar_id", 2));
     const std::size_t polls = ann.sent("pregame_check_in.php").size();
     world.run_until([&] { return ann.sent("pregame_check_in.php").size() > polls; });
     ann.tap("Opponent2");

@@ -86,7 +86,7 @@ TEST_F(PublicTableTest, AnotherWaitingPlayerCanBeBefriendedAndBlockedOnce) {
     world.run_for(3);
     EXPECT_EQ(ann.text_of("WaitingText"), "1 players waiting...") << "not with Bob any more";
     service.call("send_remove_block.php",
-                 ann.user.credentials() + Common::tagged("block_id", bob.user.id));
+                 ann.user.user_id() + Common::tagged("block_id", bob.user.id));
     ann.launch(scenes::kTableWaitingRoom);
     world.run_for(3);
     ann.tap("Bob");

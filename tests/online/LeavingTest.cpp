@@ -57,7 +57,7 @@ TEST(Leaving, BlockingStillMeansThePersonWhoLeft) {
     EXPECT_EQ(ann.app.text_of("BlockUser/Name"), "Bob");
     ann.app.tap("BlockUser/ConfirmButton");
     EXPECT_EQ(ann.sent_to("send_block_user.php").at(0).text,
-              tagged("game_id", Party::kGameId) + ann.user.credentials() +
+              tagged("game_id", Party::kGameId) + ann.user.user_id() +
                   tagged("block_id", party[1].user.id));
     EXPECT_FALSE(ann.app.find("GameSummary"));
 

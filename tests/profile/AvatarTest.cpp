@@ -1,7 +1,7 @@
-#include "core/ServiceClient.h"
 #include "harness/LobbyWalk.h"
 #include "profile/Photo.h"
 #include "profile/ProfileFixture.h"
+#include "ui/ServiceClient.h"
 
 namespace tresk {
 namespace {

@@ -75,7 +75,7 @@ TEST_F(FriendsTest, AddsFromTheSearchAndRemovesAgain) {
         EXPECT_TRUE(app.shows(side.none_yet));
     }
     EXPECT_THAT(sent("send_add_friend.php"),
-                ElementsAre(ann.credentials() + tagged("friend_id", bob.id)));
+                ElementsAre(ann.user_id() + tagged("friend_id", bob.id)));
 }
 
 TEST_F(FriendsTest, OnlineFriendsComeFirstAndDamagedRecordsAreSkipped) {

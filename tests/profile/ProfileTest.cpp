@@ -1,5 +1,5 @@
-#include "core/ServiceClient.h"
 #include "profile/ProfileFixture.h"
+#include "ui/ServiceClient.h"
 
 namespace tresk {
 namespace {
@@ -158,7 +158,7 @@ TEST_F(ProfileTest, LoggingOutBeforeTheAnswerArrivesLeavesTheOfflineProfile) {
 TEST_F(ProfileTest, DeletesTheAccount) {
     delete_account();
     EXPECT_THAT(sent("delete_user.php"),
-                ElementsAre(ann.credentials() + tagged("display_name", "Ann")));
+                ElementsAre(ann.user_id() + tagged("display_name", "Ann")));
     EXPECT_FALSE(app.find("ErrorPanel"));
     EXPECT_TRUE(app.find("LoginButton"));
     EXPECT_NE(login_status(ann.password), 0);

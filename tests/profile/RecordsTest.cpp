@@ -69,7 +69,7 @@ TEST_F(RecordsTest, BadAnswersLeaveTheStatisticsUsable) {
 
 TEST_F(RecordsTest, NoticesAreReadAnsweredAndDeleted) {
     const TestUser bo = service.sign_up("Bo");
-    service.call("send_add_friend.php", bo.credentials() + tagged("friend_id", ann.id));
+    service.call("send_add_friend.php", bo.user_id() + tagged("friend_id", ann.id));
     open(scenes::kInbox);
     for (const char* target : {"InboxRow/Bo", "FriendButton", "ConfirmButton", "InboxRow/Bo"})
         tap(target);

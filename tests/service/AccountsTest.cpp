@@ -18,7 +18,7 @@ class AccountsTest : public ServiceTest {
     }
     bool is_logged_in(const TestUser& user) {
         return status("update_avatar.php",
-                      kVersionField + user.credentials() + "<avatar_id>1</avatar_id>") == 0;
+                      kVersionField + user.user_id() + "<avatar_id>1</avatar_id>") == 0;
     }
 };
 
@@ -78,7 +78,7 @@ TEST_F(AccountsTest, PasswordChangeEndsTheOtherLogIns) {
     ASSERT_TRUE(is_logged_in(tablet));
     ASSERT_EQ(reset(ann.email), 0);
 
-    EXPECT_EQ(status("update_user.php", kVersionField + ann.credentials() +
+    EXPECT_EQ(status("update_user.php", kVersionField + ann.user_id() +
                                             "<display_name>Anna</display_name>"
                                             "<password>brand new</password>"),
               0);
@@ -131,13 +131,13 @@ TEST_F(AccountsTest, GuessesAndResetsAreLimited) {
 }
 
 TEST_F(AccountsTest, DeletionLeavesNothingBehind) {
-    call("send_add_friend.php", bob.credentials() + tagged("friend_id", cy.id));
-    call("send_add_friend.php", cy.credentials() + tagged("friend_id", bob.id));
-    call("enter_table.php", kVersionField + "<tb_id>3</tb_id>" + cy.credentials());
+    call("send_add_friend.php", bob.user_id() + tagged("friend_id", cy.id));
+    call("send_add_friend.php", cy.user_id() + tagged("friend_id", bob.id));
+    call("enter_table.php", kVersionField + "<tb_id>3</tb_id>" + cy.user_id());
     rig.record_win(cy.id);
     rig.record_meld(cy.id, 40, {});
 
-    EXPECT_EQ(status("delete_user.php", cy.credentials()), 0);
+    EXPECT_EQ(status("delete_user.php", cy.user_id()), 0);
     EXPECT_EQ(login(cy, cy.password), 1);
     EXPECT_EQ(info(cy), "<error>9</error>");
     EXPECT_EQ(call("get_friends.php", bob.u()), "<error>0</error>");

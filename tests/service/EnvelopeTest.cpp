@@ -24,7 +24,7 @@ TEST_F(EnvelopeTest, BrokenEnvelopesGetHttpErrors) {
 }
 
 TEST_F(EnvelopeTest, AKeyOpensOnlyItsOwnAccount) {
-    call("send_add_friend.php", ann.credentials() + tagged("friend_id", bob.id));
+    call("send_add_friend.php", ann.user_id() + tagged("friend_id", bob.id));
     const std::string rest = kVersionField + tagged("friend_id", bob.id) +
                              tagged("block_id", bob.id) +
                              "<avatar_id>5</avatar_id><tb_id>3</tb_id>"
@@ -64,7 +64,7 @@ TEST_F(EnvelopeTest, OlderAppsAreToldToUpdate) {
     for (const char* endpoint :
          {"login.php", "new_user.php", "password_reset.php", "update_user.php", "update_avatar.php",
           "enter_table.php", "new_game.php", "join_game.php", "get_user_info.php"}) {
-        EXPECT_EQ(status(endpoint, "<version>10</version><v>10</v>" + ann.credentials()), 3)
+        EXPECT_EQ(status(endpoint, "<version>10</version><v>10</v>" + ann.user_id()), 3)
             << endpoint;
     }
 }

@@ -6,8 +6,7 @@ namespace {
 class PublicTablesTest : public ServiceTest {
   protected:
     int enter(const TestUser& user, int table = 3) {
-        return status("enter_table.php",
-                      kVersionField + tagged("tb_id", table) + user.credentials());
+        return status("enter_table.php", kVersionField + tagged("tb_id", table) + user.user_id());
     }
     std::string poll(const TestUser& user) {
         return call("waiting_check_in.php", "<t>3</t>" + user.u() + tagged("sk", user.key));
@@ -72,7 +71,7 @@ TEST_F(PublicTablesTest, ThreeWaitingUsersFormAGame) {
 }
 
 TEST_F(PublicTablesTest, BlockedUsersNeverShareARoomAndRobotsFillUpAfterThirtySeconds) {
-    call("send_block_user.php", cy.credentials() + tagged("block_id", bob.id));
+    call("send_block_user.php", cy.user_id() + tagged("block_id", bob.id));
     for (const TestUser& user : {ann, bob, cy}) enter(user);
     EXPECT_THAT(room_of(bob), ElementsAre(ann.id, bob.id));
     EXPECT_THAT(room_of(cy), ElementsAre(cy.id));
@@ -88,7 +87,7 @@ TEST_F(PublicTablesTest, BlockedUsersNeverShareARoomAndRobotsFillUpAfterThirtySe
 TEST_F(PublicTablesTest, ANewcomerJoinsTheFirstRoomWhereAllGetAlong) {
     const TestUser dee = rig.sign_up("Dee");
     const TestUser eve = rig.sign_up("Eve");
-    call("send_block_user.php", bob.credentials() + tagged("block_id", ann.id));
+    call("send_block_user.php", bob.user_id() + tagged("block_id", ann.id));
     for (const TestUser& user : {ann, bob, cy}) enter(user);
     EXPECT_THAT(room_of(cy), ElementsAre(ann.id, cy.id));
     EXPECT_THAT(room_of(bob), ElementsAre(bob.id));

@@ -6,7 +6,7 @@ namespace {
 class SocialTest : public ServiceTest {
   protected:
     int add_friend(const TestUser& user, int friend_id) {
-        return status("send_add_friend.php", user.credentials() + tagged("friend_id", friend_id));
+        return status("send_add_friend.php", user.user_id() + tagged("friend_id", friend_id));
     }
     std::string friends(const TestUser& user) { return call("get_friends.php", user.u()); }
     std::string inbox(const TestUser& user) { return call("get_inbox.php", user.u()); }
@@ -19,14 +19,14 @@ TEST_F(SocialTest, FriendsAndBlocksAreSeparateOneSidedLists) {
     for (const int id : {cy.id, bob.id, bob.id}) EXPECT_EQ(add_friend(ann, id), 0);
     for (const int id : {ann.id, 1, 10, 999, -1}) EXPECT_EQ(add_friend(ann, id), 9) << id;
     EXPECT_EQ(status("send_block_user.php",
-                     "<game_id>5</game_id>" + ann.credentials() + tagged("block_id", cy.id)),
+                     "<game_id>5</game_id>" + ann.user_id() + tagged("block_id", cy.id)),
               0);
     EXPECT_THAT(column(friends(ann), "u"), ElementsAre(bob.id, cy.id));
     EXPECT_THAT(column(call("get_blocked.php", ann.u()), "u"), ElementsAre(cy.id));
     EXPECT_EQ(friends(bob), "<error>0</error>");
 
-    call("send_remove_friend.php", ann.credentials() + tagged("friend_id", bob.id));
-    call("send_remove_block.php", ann.credentials() + tagged("block_id", cy.id));
+    call("send_remove_friend.php", ann.user_id() + tagged("friend_id", bob.id));
+    call("send_remove_block.php", ann.user_id() + tagged("block_id", cy.id));
     EXPECT_THAT(column(friends(ann), "u"), ElementsAre(cy.id));
     EXPECT_EQ(call("get_blocked.php", ann.u()), "<error>0</error>");
 }
@@ -61,9 +61,9 @@ TEST_F(SocialTest, SearchFindsTheStartOfANameTakenLiterally) {
 
 TEST_F(SocialTest, SearchFollowsRenamesAndDeletions) {
     const TestUser joanna = rig.sign_up("Joanna");
-    call("update_user.php", kVersionField + ann.credentials() + tagged("display_name", "Zed") +
+    call("update_user.php", kVersionField + ann.user_id() + tagged("display_name", "Zed") +
                                 tagged("password", ann.password));
-    call("delete_user.php", joanna.credentials());
+    call("delete_user.php", joanna.user_id());
     EXPECT_THAT(search("ann"), IsEmpty());
     EXPECT_THAT(search("jo"), IsEmpty());
     EXPECT_THAT(search("ZED"), ElementsAre(ann.id));
@@ -81,10 +81,10 @@ TEST_F(SocialTest, ANewUserIsWelcomedWithALinkThatWorks) {
 }
 
 TEST_F(SocialTest, ANewFriendIsToldOnceUnlessHeHasBlockedTheSender) {
-    call("send_block_user.php", bob.credentials() + tagged("block_id", cy.id));
+    call("send_block_user.php", bob.user_id() + tagged("block_id", cy.id));
     add_friend(cy, bob.id);
     add_friend(ann, bob.id);
-    call("send_remove_friend.php", ann.credentials() + tagged("friend_id", bob.id));
+    call("send_remove_friend.php", ann.user_id() + tagged("friend_id", bob.id));
     add_friend(ann, bob.id);
     EXPECT_THAT(column(inbox(bob), "f"), ElementsAre(ann.id, 10));
     EXPECT_EQ(get_xml_data(inbox(bob), "m"), "Ann added you as a friend.");

@@ -25,7 +25,7 @@ class UploadsTest : public ServiceTest {
     static Form device(const std::string& id) { return {{"device_id", id}}; }
     int choose(const TestUser& user, int avatar_id) {
         return status("update_avatar.php",
-                      kVersionField + user.credentials() + tagged("avatar_id", avatar_id));
+                      kVersionField + user.user_id() + tagged("avatar_id", avatar_id));
     }
     Answer download(int id) { return rig.get("/apps/userpics/" + std::to_string(id) + ".jpg"); }
 
@@ -43,7 +43,7 @@ TEST_F(UploadsTest, AnUploadBecomesAnAvatarAndGoesWithItsAccount) {
     EXPECT_EQ(download(101).body, encode_jpeg(*decode_jpeg(photo)));
     EXPECT_EQ(download(101).content_type, "image/jpeg");
 
-    call("delete_user.php", ann.credentials());
+    call("delete_user.php", ann.user_id());
     EXPECT_EQ(download(100).status, 404);
     EXPECT_EQ(download(101).status, 404);
     EXPECT_EQ(download(102).status, 200);

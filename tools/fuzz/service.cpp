@@ -67,7 +67,7 @@ void fuzz(std::string_view input) {
                                  {"UserPic", damaged_jpeg(text, manner)}}});
         } else {
             rig.call(std::string(endpoints[choice]) + ".php",
-                     text + user.u() + user.credentials() + games[sender / 2] +
+                     text + user.u() + user.user_id() + games[sender / 2] +
                          login_fields(user.email, user.password) + new_game_fields(user) +
                          tagged("display_name", user.name) + tagged("v", 11));
         }

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <tuple>
 
-#include "platform/qt/paint/Convert.h"
-#include "platform/qt/paint/ShapePainter.h"
-#include "platform/qt/paint/TextPainter.h"
+#include "desktop/paint/Convert.h"
+#include "desktop/paint/ShapePainter.h"
+#include "desktop/paint/TextPainter.h"
 
 namespace tresk {
 namespace {

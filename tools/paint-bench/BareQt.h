@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "desktop/paint/ImagePainter.h"
 #include "platform/Frame.h"
-#include "platform/qt/paint/ImagePainter.h"
 
 namespace tresk {
 

@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "art/Art.h"
+#include "desktop/paint/Convert.h"
+#include "desktop/paint/FramePainter.h"
 #include "paint-bench/BareQt.h"
-#include "platform/qt/paint/Convert.h"
-#include "platform/qt/paint/FramePainter.h"
 #include "ui/Portrait.h"
 
 namespace tresk {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/Account.h"
 #include "core/Common.h"
 
 namespace tresk {
@@ -9,15 +10,11 @@ namespace tresk {
 using Common::tagged;
 
 std::string TestUser::u() const {
-    return tagged("u", id) + tagged("sk", key);
+    return sender_fields("u", id, key);
 }
 
 std::string TestUser::user_id() const {
-    return tagged("user_id", id) + tagged("sk", key);
-}
-
-std::string TestUser::credentials() const {
-    return user_id();
+    return sender_fields("user_id", id, key);
 }
 
 std::string signed_target(std::string_view salt, std::string_view endpoint,

@@ -17,9 +17,8 @@ struct TestUser {
     std::string password;
 
     // Each with <sk> beside it, as every request about a user has.
-    std::string u() const;            // <u>
-    std::string user_id() const;      // <user_id>
-    std::string credentials() const;  // the same as user_id()
+    std::string u() const;        // <u>
+    std::string user_id() const;  // <user_id>
 };
 
 // Sends tagged text to an endpoint ("login.php") and gives the answer.

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "art/Art.h"
-#include "platform/qt/paint/Convert.h"
-#include "platform/qt/paint/FramePainter.h"
+#include "desktop/paint/Convert.h"
+#include "desktop/paint/FramePainter.h"
 #include "ui/Theme.h"
 
 namespace tresk {

@@ -10,7 +10,7 @@ namespace {
 void log_in(LocalService& service, HeadlessApp& app, const std::string& name, int avatar_id) {
     const TestUser user = service.log_in(app, name);
     service.call("update_avatar.php",
-                 kVersionField + user.credentials() + Common::tagged("avatar_id", avatar_id));
+                 kVersionField + user.user_id() + Common::tagged("avatar_id", avatar_id));
     app.device.prefs.set_int(pref::kAvatarIndex, avatar_id);
     app.launch();
 }

@@ -14,10 +14,10 @@ std::vector<TestUser> add_company(LocalService& service, const TestUser& user) {
                              "Stanley", "Evan", "Nancy"}) {
         const TestUser& other = company.emplace_back(service.sign_up(name));
         service.call("update_avatar.php",
-                     kVersionField + other.credentials() + tagged("avatar_id", avatar_id += 4));
+                     kVersionField + other.user_id() + tagged("avatar_id", avatar_id += 4));
         service.record_win(other.id);
         if (other.name == "Dan") continue;
-        service.call("send_add_friend.php", user.credentials() + tagged("friend_id", other.id));
+        service.call("send_add_friend.php", user.user_id() + tagged("friend_id", other.id));
     }
     return company;
 }

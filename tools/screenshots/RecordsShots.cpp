@@ -18,7 +18,7 @@ void make_history(LocalService& service, HeadlessApp& app) {
     };
     service.record_meld(user.id, 43, cards("22,20,18,16,14,10,34,46,4,38,12"));
     service.record_meld(rival.id, 100, cards("10,11,22,23,34,35,46,47"));
-    service.call("send_add_friend.php", rival.credentials() + Common::tagged("friend_id", user.id));
+    service.call("send_add_friend.php", rival.user_id() + Common::tagged("friend_id", user.id));
     for (const char* winner : {"Player", "Player", "Tobias"}) save_win(app.device.prefs, winner);
     for (const char* loser : {"Player", "Tobias", "Zezar"}) save_losses(app.device.prefs, loser);
 }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/qt/Urls.h"
+#include "desktop/Urls.h"
 
 namespace tresk {
 namespace {

@@ -5,7 +5,7 @@
 #include <QThread>
 #include <stdexcept>
 
-#include "platform/qt/PreferencesFile.h"
+#include "desktop/PreferencesFile.h"
 
 namespace tresk {
 

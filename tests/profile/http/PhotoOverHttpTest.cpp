@@ -5,13 +5,13 @@
 
 #include "core/Account.h"
 #include "core/Common.h"
-#include "core/ServiceClient.h"
+#include "desktop/HttpClient.h"
 #include "harness/HeadlessApp.h"
-#include "platform/qt/HttpClient.h"
 #include "profile/Photo.h"
 #include "rig/Requests.h"
 #include "rig/ServiceProcess.h"
 #include "rig/TemporaryFolder.h"
+#include "ui/ServiceClient.h"
 
 namespace tresk {
 namespace {

@@ -100,16 +100,15 @@ TEST_F(CodesAndPicturesTest, AnUploadIsServedAsNothingButItsPixels) {
 TEST_F(CodesAndPicturesTest, APictureUploadedWithoutAnAccountWaitsADayForOne) {
     const int taken = upload(photo, "device_id=ABCDEF123456");
     const int left = upload(photo, "device_id=ABCDEF123456");
-    EXPECT_EQ(
-        call("update_avatar.php", kVersionField + ann.credentials() + tagged("avatar_id", taken)),
-        "<error>0</error>");
+    EXPECT_EQ(call("update_avatar.php", kVersionField + ann.user_id() + tagged("avatar_id", taken)),
+              "<error>0</error>");
     pass(24h - 1s);
     EXPECT_EQ(download(left).status, 200);
     pass(1min);
     EXPECT_EQ(download(left).status, 404) << "within a minute of its day";
     EXPECT_EQ(download(taken).status, 200);
 
-    call("delete_user.php", ann.credentials());
+    call("delete_user.php", ann.user_id());
     EXPECT_EQ(download(taken).status, 404) << "it became Ann's";
 }
 

@@ -47,7 +47,7 @@ TEST_F(ProgramTest, WhatWasAnsweredSurvivesAKill) {
     start();
     const TestUser ann = sign_up(call, "Ann");
     const TestUser bob = sign_up(call, "Bob");
-    call("send_add_friend.php", ann.credentials() + tagged("friend_id", bob.id));
+    call("send_add_friend.php", ann.user_id() + tagged("friend_id", bob.id));
     const std::string room = call("new_game.php", new_game_fields(ann));
     const int game_id = get_xml_int(room, "game_id");
     call("join_game.php", join_game_fields(bob, get_xml_data(room, "game_code")));
@@ -62,7 +62,7 @@ TEST_F(ProgramTest, WhatWasAnsweredSurvivesAKill) {
         const auto write = [&] {
             while (true) {
                 call("update_avatar.php",
-                     kVersionField + ann.credentials() + tagged("avatar_id", (answered + 1) % 40));
+                     kVersionField + ann.user_id() + tagged("avatar_id", (answered + 1) % 40));
                 ++answered;
             }
         };

@@ -133,10 +133,10 @@ TEST_F(StrangersTest, NoNameHidesCharactersOrPassesForARobot) {
         SCOPED_TRACE(name);
         const std::string email = std::to_string(++count) + "@example.org";
         EXPECT_EQ(status("new_user.php", sign_up_fields(name, email)), 9);
-        EXPECT_EQ(status("update_user.php", kVersionField + ann.credentials() +
-                                                tagged("display_name", name) +
-                                                tagged("password", "new secret")),
-                  9);
+        EXPECT_EQ(
+            status("update_user.php", kVersionField + ann.user_id() + tagged("display_name", name) +
+                                          tagged("password", "new secret")),
+            9);
     }
     EXPECT_EQ(get_xml_data(call("get_user_info.php", "<v>11</v>" + ann.u()), "display_name"),
               "Ann");
@@ -154,7 +154,7 @@ TEST_F(StrangersTest, ChatThatIsNotUtf8IsRefused) {
     ASSERT_EQ(call("start_game.php", host), "<error>0</error>");
 
     const auto chat = [&](const std::string& line) {
-        return status("send_chat.php", game + ann.credentials() + tagged("chat", line));
+        return status("send_chat.php", game + ann.user_id() + tagged("chat", line));
     };
     for (const std::string line : {"Nice\xC3", "\xE2\x80\x41", "\xED\xA0\x80", "\xC0\xAF"}) {
         EXPECT_EQ(chat(line), 2) << line;
@@ -175,7 +175,7 @@ TEST(OutboxTest, DeletingAnAccountTakesBackItsMails) {
     for (const TestUser& user : {ann, bob}) {
         call("password_reset.php", kVersionField + tagged("email", user.email));
     }
-    ASSERT_EQ(call("delete_user.php", ann.credentials()), "<error>0</error>");
+    ASSERT_EQ(call("delete_user.php", ann.user_id()), "<error>0</error>");
 
     const std::string left = shell(folder.path, "cat data/outbox/*.eml");
     EXPECT_THAT(left, testing::HasSubstr("To: " + bob.email));

@@ -131,7 +131,7 @@ TEST_F(AccountsTest, DeletionLeavesNothingBehind) {
     call("send_add_friend.php", bob.credentials() + tagged("friend_id", cy.id));
     call("send_add_friend.php", cy.credentials() + tagged("friend_id", bob.id));
     call("enter_table.php", kVersionField + "<tb_id>3</tb_id>" + cy.credentials());
-    rig.record_win(cy.id);
+    rig.record_win(cy.id, bob.id);
     rig.record_meld(cy.id, 40, {});
 
     EXPECT_EQ(status("delete_user.php", cy.credentials()), 0);

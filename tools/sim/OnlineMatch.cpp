@@ -62,6 +62,12 @@ OnlineMatch::OnlineMatch(const OnlineSimOptions& options, std::uint64_t seed)
         user.network.on_served = std::bind_front(&OnlineMatch::served, this, std::cref(user));
     }
     if (options.leavers) plan_departures();
+    if (options.trump_standstill) {
+        departures_.push_back({.user = &users_.at(random_.range(0, people)),
+                               .exit = Exit::WalkAway,
+                               .hand = 1,
+                               .prompt = Prompt::Trump});
+    }
     if (options.damage) users_.at(random_.range(0, people)).damage_hand_once();
 }
 
@@ -76,6 +82,9 @@ std::string OnlineMatch::play(OnlineTotals& totals) {
         totals.clocks_run_out += user.clocks_run_out();
         totals.left += user.has_left();
     }
+    totals.standstills += std::ssize(standing_still_);
+    totals.charged += std::ranges::count_if(
+        standing_still_, [this](const OnlineUser* user) { return was_charged(*user); });
     const auto count = [](int& total, std::string_view outcome, const std::string& why) {
         ++total;
         return std::string(outcome) + why;
@@ -174,6 +183,9 @@ bool OnlineMatch::watch() {
         const bool moment =
             plan.prompt == Prompt::None ? phase_ == plan.phase : plan.user->prompt() == plan.prompt;
         if (hand_number_ < plan.hand || !moment || !plan.user->is_at_table()) return false;
+        if (plan.exit == Exit::WalkAway && plan.prompt == Prompt::Trump) {
+            standing_still_.push_back(plan.user);
+        }
         world_.after(plan.delay, [plan] { plan.user->leave(plan.exit); });
         return true;
     });
@@ -233,6 +245,12 @@ std::string OnlineMatch::error() const {
         return text;
     }
     return {};
+}
+
+bool OnlineMatch::was_charged(const OnlineUser& user) {
+    const auto player = service_.service.subjects().players.find(user.user_id);
+    return !player || player->rating != service::kFirstRating ||
+           player->wins + player->losses + player->abandoned > 0;
 }
 
 std::string OnlineMatch::standstill() {

@@ -44,6 +44,7 @@ class OnlineMatch {
     std::string divergence() const;
     std::string error() const;
     std::string standstill();
+    bool was_charged(const OnlineUser& user);
 
     const OnlineSimOptions& options_;
     SeededRandom random_;
@@ -51,6 +52,7 @@ class OnlineMatch {
     LocalService service_;
     std::deque<OnlineUser> users_;
     std::vector<Departure> departures_;
+    std::vector<const OnlineUser*> standing_still_;  // at a trump choice
 
     int hand_number_ = 0;
     service::Phase phase_{};

@@ -81,10 +81,11 @@ std::string OnlineMatch::play(OnlineTotals& totals) {
     for (const OnlineUser& user : users_) {
         totals.clocks_run_out += user.clocks_run_out();
         totals.left += user.has_left();
+        // Only at the trump choice, which has no clock, does anybody walk away.
+        const bool stood_still = user.exit() == Exit::WalkAway;
+        totals.standstills += stood_still;
+        totals.charged += stood_still && was_charged(user);
     }
-    totals.standstills += std::ssize(standing_still_);
-    totals.charged += std::ranges::count_if(
-        standing_still_, [this](const OnlineUser* user) { return was_charged(*user); });
     const auto count = [](int& total, std::string_view outcome, const std::string& why) {
         ++total;
         return std::string(outcome) + why;
@@ -183,9 +184,6 @@ bool OnlineMatch::watch() {
         const bool moment =
             plan.prompt == Prompt::None ? phase_ == plan.phase : plan.user->prompt() == plan.prompt;
         if (hand_number_ < plan.hand || !moment || !plan.user->is_at_table()) return false;
-        if (plan.exit == Exit::WalkAway && plan.prompt == Prompt::Trump) {
-            standing_still_.push_back(plan.user);
-        }
         world_.after(plan.delay, [plan] { plan.user->leave(plan.exit); });
         return true;
     });

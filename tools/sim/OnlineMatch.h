@@ -52,7 +52,6 @@ class OnlineMatch {
     LocalService service_;
     std::deque<OnlineUser> users_;
     std::vector<Departure> departures_;
-    std::vector<const OnlineUser*> standing_still_;  // at a trump choice
 
     int hand_number_ = 0;
     service::Phase phase_{};

@@ -1,6 +1,7 @@
 #include "service/Accounts.h"
 
 #include "service/Database.h"
+#include "service/Folding.h"
 #include "service/Notices.h"
 #include "service/Players.h"
 #include "service/Sessions.h"
@@ -43,13 +44,14 @@ std::string Accounts::new_user(const Call& call) {
 
     const std::string hash = hasher_.hash(password);
     if (is_taken(email)) return status_field(Status::Refused);  // taken while we were hashing
-    // The device may remember a picture that has been deleted since.
-    const int avatar_id = call.number("avatar_id");
     auto change = database_.transaction();
     database_.run(
-        "INSERT INTO users (email, name, password_hash, avatar_id, rating) VALUES (?, ?, ?, ?, ?)",
-        email, *name, hash, uploads_.is_avatar(avatar_id) ? avatar_id : 0, kFirstRating);
+        "INSERT INTO users (email, name, folded_name, password_hash, avatar_id, rating)"
+        " VALUES (?, ?, ?, ?, 0, ?)",
+        email, *name, folded(*name), hash, kFirstRating);
     const int user_id = database_.last_id();
+    // The device may remember a picture that has been deleted since, or somebody else's.
+    show_avatar(user_id, call.number("avatar_id"));
     const std::string key = sessions_.open(user_id);
     notices_.welcome(user_id);
     change.commit();
@@ -79,8 +81,8 @@ std::string Accounts::update_user(const Call& call) {
     // Another device may have changed the password while we were hashing.
     if (!sessions_.is_valid(call.user_id, key)) return status_field(Status::Failed);
     auto change = database_.transaction();
-    database_.run("UPDATE users SET name = ?, password_hash = ? WHERE id = ?", *name, hash,
-                  call.user_id);
+    database_.run("UPDATE users SET name = ?, folded_name = ?, password_hash = ? WHERE id = ?",
+                  *name, folded(*name), hash, call.user_id);
     database_.run("DELETE FROM resets WHERE user_id = ?", call.user_id);
     sessions_.close_others(call.user_id, key);
     change.commit();
@@ -88,10 +90,8 @@ std::string Accounts::update_user(const Call& call) {
 }
 
 std::string Accounts::update_avatar(const Call& call) {
-    const int avatar_id = call.number("avatar_id");
-    if (!uploads_.is_avatar(avatar_id)) return status_field(Status::Failed);
-    database_.run("UPDATE users SET avatar_id = ? WHERE id = ?", avatar_id, call.user_id);
-    return status_field(Status::Ok);
+    const bool shown = show_avatar(call.user_id, call.number("avatar_id"));
+    return status_field(shown ? Status::Ok : Status::Failed);
 }
 
 std::string Accounts::delete_user(const Call& call) {
@@ -106,6 +106,12 @@ std::string Accounts::delete_user(const Call& call) {
     sessions_.close_all(call.user_id);
     if (recall_mail_) recall_mail_(email);  // the address must go, and its mailed passwords
     return status_field(Status::Ok);
+}
+
+bool Accounts::show_avatar(int user_id, int avatar_id) {
+    if (!uploads_.claim(avatar_id, user_id)) return false;
+    database_.run("UPDATE users SET avatar_id = ? WHERE id = ?", avatar_id, user_id);
+    return true;
 }
 
 bool Accounts::is_taken(const std::string& email) {

@@ -27,6 +27,8 @@ class Accounts {
     std::string delete_user(const Call& call);
 
   private:
+    // False when it is neither built in nor the user's picture, nor yet anybody's.
+    bool show_avatar(int user_id, int avatar_id);
     bool is_taken(const std::string& email);
 
     Database& database_;

@@ -4,6 +4,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "service/Folding.h"
+
 namespace tresk::service {
 namespace {
 
@@ -89,6 +91,19 @@ CREATE INDEX notices_by_sender ON notices (sender_id);
 
 -- The search, which finds names by their beginning.
 CREATE INDEX users_by_lower_name ON users (lower(name), rating DESC);
+)sql",
+                               R"sql(
+-- A picture belongs to the first account that shows it, from that moment.
+UPDATE pictures SET owner_id = (SELECT id FROM users WHERE avatar_id = pictures.id
+    ORDER BY id LIMIT 1)
+ WHERE owner_id = 0 AND EXISTS (SELECT 1 FROM users WHERE avatar_id = pictures.id);
+)sql",
+                               R"sql(
+-- The search folds the case of every script, not only of ASCII.
+ALTER TABLE users ADD COLUMN folded_name TEXT NOT NULL DEFAULT '';
+UPDATE users SET folded_name = fold(name);
+DROP INDEX users_by_lower_name;
+CREATE INDEX users_by_folded_name ON users (folded_name, rating DESC);
 )sql"};
 
 constexpr int kBusyTimeoutMs = 2000;  // a backup may hold the file for a moment
@@ -101,6 +116,7 @@ Database::Database(const std::filesystem::path& file, std::size_t version_wanted
     connection_.exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
         "PRAGMA foreign_keys = ON");
+    add_folding(connection_);
     auto version = static_cast<std::size_t>(number("PRAGMA user_version"));
     if (version > kUpgrades.size()) {
         throw std::runtime_error("the database was written by a newer version of the service");

@@ -5,6 +5,11 @@
 
 namespace tresk::service {
 
+Ledger::Ledger(Statistics& statistics)
+    : statistics_(statistics),
+      best_meld_day_(statistics.today()),
+      best_meld_points_(statistics.todays_best_hand().points) {}
+
 GameRecords Ledger::game_records() {
     const auto note_result = [this](const GameResult& result) {
         unsaved_.push_back([this, result] { statistics_.record_result(result); });
@@ -20,14 +25,17 @@ GameRecords Ledger::game_records() {
 
 void Ledger::save() {
     for (; !unsaved_.empty(); unsaved_.pop_front()) unsaved_.front()();
-    best_unsaved_meld_ = 0;
 }
 
 bool Ledger::note_meld(const MeldShown& meld) {
     unsaved_.push_back([this, meld] { statistics_.record_meld(meld); });
-    if (meld.points <= best_unsaved_meld_) return false;
-    best_unsaved_meld_ = meld.points;
-    return meld.points > statistics_.todays_best_hand().points;
+    if (const int today = statistics_.today(); today != best_meld_day_) {
+        best_meld_day_ = today;
+        best_meld_points_ = 0;
+    }
+    if (meld.points <= best_meld_points_) return false;
+    best_meld_points_ = meld.points;
+    return true;
 }
 
 }  // namespace tresk::service

@@ -13,7 +13,7 @@ class Statistics;
 // game waits for the disk or is left half changed when it fails.
 class Ledger {
   public:
-    explicit Ledger(Statistics& statistics) : statistics_(statistics) {}
+    explicit Ledger(Statistics& statistics);
 
     GameRecords game_records();
     // When this throws, the next call takes up where it stopped.
@@ -24,7 +24,9 @@ class Ledger {
 
     Statistics& statistics_;
     std::deque<std::function<void()>> unsaved_;
-    int best_unsaved_meld_ = 0;
+    // Today's best hand, saved or not, so that the games need not read it from the disk.
+    int best_meld_day_ = 0;
+    int best_meld_points_ = 0;
 };
 
 }  // namespace tresk::service

@@ -60,10 +60,13 @@ constexpr std::string_view kPrivacy = R"(
 hash of your password, your display name and picture, your friends and blocked users, your notices,
 and the results and best hands of your online games.</p>
 <p>Your e-mail address is used only to log you in and to send you a password when you ask for one;
-others can see no more than its initials and its ending. Your name, picture, statistics and online
-status are public. Your lists of friends and blocked users and your notices are not secret either:
-anybody who knows your user number can ask for them.</p>
-<p>Deleting your account in the app's profile removes all of this from the service.</p>)";
+others can see no more than its initials and its ending. Anybody may see your name, picture,
+statistics, best hands and whether you are online. Your lists of friends and blocked users and your
+notices are shown to you alone, once you have logged in.</p>
+<p>A picture that you upload is yours, and no other account can show it. One sent before you had an
+account becomes yours when you show it, and is deleted after a day if nobody does.</p>
+<p>Deleting your account in the app's profile removes all of this from the service, your pictures
+included.</p>)";
 
 constexpr std::string_view kTrendNote = R"(
 <p class="note">The trend is the share of the last 50 games that a player has won.</p>)";

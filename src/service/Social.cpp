@@ -1,6 +1,7 @@
 #include "service/Social.h"
 
 #include "service/Database.h"
+#include "service/Folding.h"
 #include "service/Notices.h"
 #include "service/Players.h"
 #include "service/UserText.h"
@@ -30,7 +31,7 @@ std::string Social::get_blocked(const Call& call) {
 std::string Social::send_search(const Call& call) {
     const std::string wanted = clean_name(call.text("q"));
     if (wanted.empty()) return status_field(Status::Failed);
-    const auto found = read_players(database_.query(kSearchSql, wanted, kSearchResults));
+    const auto found = read_players(database_.query(kSearchSql, folded(wanted), kSearchResults));
     return status_field(Status::Ok) + players_.list(found);
 }
 

@@ -10,13 +10,13 @@ class Database;
 class Notices;
 class Players;
 
-// What "send_search.php" asks of the database, with the text as ?1 and the number of results as
-// ?2: names that begin with the text, in capitals or not, in the order of their index, so that no
-// more rows are read among a million users than among a thousand. The name itself comes first.
+// What "send_search.php" asks of the database, with the folded text as ?1 and the number of
+// results as ?2: names that begin with the text, in capitals or not, in the order of their index,
+// so that no more rows are read among a million users than among a thousand. The name itself
+// comes first.
 inline constexpr const char* kSearchSql =
-    "SELECT * FROM users"
-    " WHERE lower(name) >= lower(?1) AND lower(name) < lower(?1) || x'ff'"
-    " ORDER BY lower(name), rating DESC, id LIMIT ?2";
+    "SELECT * FROM users WHERE folded_name >= ?1 AND folded_name < ?1 || x'ff'"
+    " ORDER BY folded_name, rating DESC, id LIMIT ?2";
 inline constexpr int kSearchResults = 25;
 
 // Friends, blocked users and the search. Both relations are one-sided.

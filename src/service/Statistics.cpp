@@ -46,16 +46,23 @@ std::string record_fields(const Player& player) {
 Statistics::Statistics(Database& database, const Players& players, Clock now)
     : database_(database), players_(players), now_(std::move(now)) {}
 
+// Points pass only between people: one who plays robots could otherwise win at will.
 void Statistics::record_result(const GameResult& result) {
     if (result.winner == 0) return;  // a tie is nobody's win and nobody's loss
     const int winner_id = result.seats.at(result.winner - 1).user_id;
+    std::vector<int> losers;
+    for (const GameResult::Seat& seat : result.seats) {
+        if (seat.user_id != winner_id && players_.has_account(seat.user_id)) {
+            losers.push_back(seat.user_id);
+        }
+    }
+    if (!players_.has_account(winner_id) || losers.empty()) return;
     const int winner_rating = rating_of(winner_id);
     auto change = database_.transaction();
     int winnings = 0;
-    for (const GameResult::Seat& seat : result.seats) {
-        if (seat.user_id == winner_id) continue;
-        const int lost = stake(winner_rating, rating_of(seat.user_id));
-        add_outcome(seat.user_id, "lost", -lost);
+    for (const int loser_id : losers) {
+        const int lost = stake(winner_rating, rating_of(loser_id));
+        add_outcome(loser_id, "lost", -lost);
         winnings += lost;
     }
     add_outcome(winner_id, "won", winnings);

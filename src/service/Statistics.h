@@ -30,6 +30,8 @@ class Statistics {
     void record_meld(const MeldShown& meld);
 
     int recently_abandoned(int user_id) const;
+    // The UTC day, counted from 1970.
+    int today() const;
     BestHand todays_best_hand() const;
     std::vector<Player> top_rated() const;
     std::vector<Player> top_trending() const;
@@ -41,7 +43,6 @@ class Statistics {
   private:
     void add_outcome(int user_id, const char* kind, int rating_change);
     int rating_of(int user_id) const;
-    int today() const;
     std::string todays_best_block() const;
 
     Database& database_;

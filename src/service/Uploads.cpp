@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 constexpr std::size_t kDeviceIdLength = 12;
 constexpr int kUploadsPerHour = 30;
 constexpr Time kUnclaimedPictureKept = 24h;
-constexpr Time kSweepInterval = 1min;  // they wait a day, and a sweep is a transaction
+constexpr Time kSweepInterval = 1min;  // they wait a day, and a sweep writes to the disk
 constexpr PixelSize kAvatarSize{Common::kAvatarPixels, Common::kAvatarPixels};
 
 const std::string& form_field(const Request& request, const std::string& name) {
@@ -64,35 +64,26 @@ std::optional<std::string> Uploads::find(int id) const {
     return row.getColumn(0).getString();
 }
 
-bool Uploads::is_avatar(int id) const {
+bool Uploads::claim(int id, int user_id) {
     if (is_built_in_avatar(id)) return id >= 0;
-    return database_.number("SELECT 1 FROM pictures WHERE id = ?", id);
+    return database_.run("UPDATE pictures SET owner_id = ?2 WHERE id = ?1 AND owner_id IN (0, ?2)",
+                         id, user_id) > 0;
 }
 
 void Uploads::remove_those_of(int user_id) {
-    // A picture that was uploaded before signing up has owner 0.
     database_.run(
-        "DELETE FROM pictures WHERE id IN (SELECT id FROM pictures WHERE owner_id = ?1"
-        "  UNION SELECT avatar_id FROM users WHERE id = ?1)"
-        " AND owner_id IN (?1, 0)"
-        " AND NOT EXISTS (SELECT 1 FROM users WHERE avatar_id = pictures.id AND id <> ?1)",
+        "UPDATE users SET avatar_id = 0"
+        " WHERE avatar_id IN (SELECT id FROM pictures WHERE owner_id = ?)",
         user_id);
+    database_.run("DELETE FROM pictures WHERE owner_id = ?", user_id);
 }
 
 void Uploads::expire() {
     const Time now = now_();
     if (now < next_sweep_) return;
     next_sweep_ = now + kSweepInterval;
-    const Time oldest = now - kUnclaimedPictureKept;
-    auto change = database_.transaction();
-    database_.run(
-        "UPDATE pictures SET owner_id = (SELECT id FROM users WHERE avatar_id = pictures.id"
-        " ORDER BY id LIMIT 1)"
-        " WHERE owner_id = 0 AND uploaded <= ?"
-        " AND EXISTS (SELECT 1 FROM users WHERE avatar_id = pictures.id)",
-        oldest);
-    database_.run("DELETE FROM pictures WHERE owner_id = 0 AND uploaded <= ?", oldest);
-    change.commit();
+    database_.run("DELETE FROM pictures WHERE owner_id = 0 AND uploaded <= ?",
+                  now - kUnclaimedPictureKept);
 }
 
 int Uploads::sender_of(const Request& request) const {

@@ -27,12 +27,12 @@ class Uploads {
 
     std::optional<std::string> find(int id) const;
 
-    // A built-in picture or an uploaded one.
-    bool is_avatar(int id) const;
-    // Keeps those that somebody else shows.
+    // True for a built-in picture, and for an uploaded one that is the user's or, having been
+    // uploaded without an account, nobody's yet: then it becomes the user's.
+    bool claim(int id, int user_id);
+    // Those who show one of them show the first built-in picture instead.
     void remove_those_of(int user_id);
-    // Gives each picture uploaded without an account to an account that shows it after a day,
-    // and deletes it if there is none.
+    // Deletes the pictures uploaded without an account that nobody has shown for a day.
     void expire();
 
   private:

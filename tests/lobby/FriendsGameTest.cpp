@@ -111,7 +111,7 @@ TEST_F(FriendsGameTest, ARobotMakesRoomForAFriendWhoHasTheSameAvatarId) {
 }
 
 TEST_F(FriendsGameTest, APlayersFiguresCloseByThemselvesOrByTheBackKey) {
-    service.record_win(bob.user.id);
+    service.record_win(bob.user.id, ann.user.id);
     join_game(world, bob, open_game(world, ann));
     world.run_for(2);
     ann.tap("Opponent1");

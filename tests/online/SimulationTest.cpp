@@ -24,6 +24,12 @@ TEST(Simulation, GamesFinishThroughLossLatencyAndLeavers) {
     EXPECT_GT(finish_all({.games = 3, .seed = 10, .faults = kBadNetwork, .leavers = true}).left, 0);
 }
 
+TEST(Simulation, WhoStandsStillOnTheTrumpChoiceIsReplacedUncharged) {
+    const OnlineTotals totals = finish_all({.games = 3, .seed = 40, .trump_standstill = true});
+    EXPECT_GT(totals.standstills, 0);
+    EXPECT_EQ(totals.charged, 0);
+}
+
 TEST(Simulation, ADamagedHandIsHealed) {
     EXPECT_GT(finish_all({.games = 1, .seed = 20, .damage = true}).resyncs, 0);
 }

@@ -134,7 +134,7 @@ TEST_F(AccountsTest, DeletionLeavesNothingBehind) {
     call("send_add_friend.php", bob.user_id() + tagged("friend_id", cy.id));
     call("send_add_friend.php", cy.user_id() + tagged("friend_id", bob.id));
     call("enter_table.php", kVersionField + "<tb_id>3</tb_id>" + cy.user_id());
-    rig.record_win(cy.id);
+    rig.record_win(cy.id, bob.id);
     rig.record_meld(cy.id, 40, {});
 
     EXPECT_EQ(status("delete_user.php", cy.user_id()), 0);

@@ -33,10 +33,10 @@ TEST_F(SocialTest, FriendsAndBlocksAreSeparateOneSidedLists) {
 
 TEST_F(SocialTest, AFriendIsOnlineForAWhileAfterUsingTheApp) {
     add_friend(ann, bob.id);
-    rig.record_win(bob.id);
+    rig.record_win(bob.id, cy.id);
     info(bob);
     EXPECT_EQ(friends(ann),
-              "<error>0</error><u>12</u><d>Bob</d><a>0</a><r>1020</r><w>1</w><l>0</l><f>0</f>"
+              "<error>0</error><u>12</u><d>Bob</d><a>0</a><r>1010</r><w>1</w><l>0</l><f>0</f>"
               "<q>-1</q><p>0</p><t>1</t>");
     pass(5min);
     EXPECT_THAT(column(friends(ann), "t"), ElementsAre(0));
@@ -50,10 +50,12 @@ TEST_F(SocialTest, SearchFindsTheStartOfANameTakenLiterally) {
                                  "<display_name>ANN</display_name><avatar_id>0</avatar_id>"),
         "user_id");
     rig.sign_up("Joanna");
-    rig.record_win(other_ann);
+    rig.record_win(other_ann, cy.id);
     EXPECT_THAT(search("ann"), ElementsAre(other_ann, ann.id, anna.id));
     EXPECT_THAT(search("anna"), ElementsAre(anna.id));
     EXPECT_THAT(search("100% \"o'"), ElementsAre(odd.id));
+    const TestUser elodie = rig.sign_up("Élodie");
+    EXPECT_THAT(search("élo"), ElementsAre(elodie.id)) << "capitals beyond ASCII";
     for (const char* nothing : {"%", "1_", "'", "Jo*", "nna", "example"}) {
         EXPECT_THAT(search(nothing), IsEmpty()) << nothing;
     }

@@ -34,6 +34,27 @@ TEST_F(StatisticsTest, TheWinnerTakesWhatTheLosersLose) {
     EXPECT_THAT(column(leaders("top_rated"), "u"), ElementsAre(cy.id, ann.id, bob.id));
 }
 
+TEST_F(StatisticsTest, PointsPassOnlyBetweenPeople) {
+    // Users 1 and 2 are robots. Ann's and Bob's ratings and games after each result.
+    const struct {
+        std::array<int, 3> seats;
+        int winner;
+        std::array<int, 4> ann_bob;  // rating, games, rating, games
+    } results[]{
+        {{ann.id, 1, 2}, 1, {1000, 0, 1000, 0}},
+        {{ann.id, bob.id, 1}, 3, {1000, 0, 1000, 0}},
+        {{1, ann.id, bob.id}, 2, {1010, 1, 990, 1}},
+    };
+    for (const auto& [seats, winner, ann_bob] : results) {
+        games.finished({.seats = {{{seats[0]}, {seats[1]}, {seats[2]}}}, .winner = winner});
+        ledger.save();
+        EXPECT_THAT((std::array{stat(ann, "rating"), stat(ann, "wins") + stat(ann, "losses"),
+                                stat(bob, "rating"), stat(bob, "wins") + stat(bob, "losses")}),
+                    testing::ElementsAreArray(ann_bob))
+            << "winner " << winner;
+    }
+}
+
 TEST_F(StatisticsTest, TrendCountsTheWinsOfTheLastFiftyGames) {
     for (int game = 0; game < 49; ++game) rig.record_win(ann.id, bob.id);
     EXPECT_EQ(stat(ann, "trend"), -1);
@@ -82,6 +103,21 @@ TEST_F(StatisticsTest, BestHandsArePerUserForEverAndOverallForADay) {
               "<error>0</error><tb_id>4</tb_id><points>60</points><hand>60,1</hand>");
 }
 
+TEST_F(StatisticsTest, AMeldIsJudgedWithoutReadingTheDisk) {
+    Database& database = rig.service.subjects().database;
+    const auto meld = [&](int points) {
+        return games.melded({.user_id = ann.id, .cards = {full_deck(false)[1]}, .points = points});
+    };
+    EXPECT_TRUE(meld(20));
+    ledger.save();
+    database.run("ALTER TABLE best_hands RENAME TO elsewhere");
+    EXPECT_FALSE(meld(10));
+    EXPECT_TRUE(meld(30));
+    database.run("ALTER TABLE elsewhere RENAME TO best_hands");
+    pass(1s);
+    EXPECT_EQ(get_xml_int(leaders("tbh"), "points"), 30);
+}
+
 TEST_F(StatisticsTest, AResultOutlastsAFailingDisk) {
     Database& database = rig.service.subjects().database;
     games.finished({.seats = {{{ann.id}, {bob.id}, {1}}}, .winner = 1});
@@ -95,7 +131,7 @@ TEST_F(StatisticsTest, AResultOutlastsAFailingDisk) {
 
 TEST_F(StatisticsTest, EveryPageThatTheAppOpensExistsAndEscapesNames) {
     const TestUser odd = rig.sign_up("A&B \"x\"?");
-    for (int game = 0; game < 50; ++game) rig.record_win(odd.id);
+    for (int game = 0; game < 50; ++game) rig.record_win(odd.id, ann.id);
     for (const char* page : {"/", "/privacy", "/store"}) EXPECT_EQ(rig.get(page).status, 200);
     for (const char* page : {"/top-rated/", "/top-trending/", "/player-profile/A&B-%22x%22?-14"}) {
         const Answer answer = rig.get(page);

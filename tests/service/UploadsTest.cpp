@@ -42,6 +42,18 @@ TEST_F(UploadsTest, AnUploadBecomesAnAvatarAndGoesWithItsAccount) {
     EXPECT_EQ(get_xml_int(info(ann), "avatar_id"), 101);
     EXPECT_EQ(download(101).body, encode_jpeg(*decode_jpeg(photo)));
     EXPECT_EQ(download(101).content_type, "image/jpeg");
+    EXPECT_EQ(choose(ann, 100), 0);
+    EXPECT_EQ(choose(ann, 3), 0) << "the built-in pictures are everybody's";
+
+    for (const int anns : {100, 101}) EXPECT_EQ(choose(bob, anns), 9) << anns;
+    EXPECT_EQ(get_xml_int(info(bob), "avatar_id"), 0);
+    const int devices = upload(photo, device("ABCDEF123456"));
+    EXPECT_EQ(get_xml_int(call("new_user.php", login_fields("dee@example.org", "open sesame") +
+                                                   "<display_name>Dee</display_name>" +
+                                                   tagged("avatar_id", devices)),
+                          "error"),
+              0);
+    EXPECT_EQ(choose(bob, devices), 9) << "the first account to show it took it";
 
     call("delete_user.php", ann.user_id());
     EXPECT_EQ(download(100).status, 404);

@@ -14,6 +14,7 @@
 #include "rig/ServiceRig.h"
 #include "rig/TemporaryFolder.h"
 #include "service/Database.h"
+#include "service/Folding.h"
 #include "service/Secrets.h"
 #include "service/Social.h"
 
@@ -62,8 +63,8 @@ std::vector<std::string> seed_users(const std::filesystem::path& file, int users
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
     SQLite::Transaction seeding(database);
     SQLite::Statement user(database,
-                           "INSERT INTO users (email, name, password_hash, avatar_id, rating)"
-                           " VALUES (?, ?, 'none', 0, ?)");
+                           "INSERT INTO users (email, name, folded_name, password_hash, avatar_id,"
+                           " rating) VALUES (?, ?, ?, 'none', 0, ?)");
     SQLite::Statement session(database, "INSERT INTO sessions (user_id, key_hash) VALUES (?, ?)");
     std::mt19937 engine(1);
     std::vector<std::string> names;
@@ -71,7 +72,8 @@ std::vector<std::string> seed_users(const std::filesystem::path& file, int users
         names.push_back(made_up_name(engine));
         user.bind(1, "user" + std::to_string(i) + "@example.org");
         user.bind(2, names.back());
-        user.bind(3, std::uniform_int_distribution(800, 1200)(engine));
+        user.bind(3, service::folded(names.back()));
+        user.bind(4, std::uniform_int_distribution(800, 1200)(engine));
         user.exec();
         user.reset();
         if (i >= logged_in) continue;
@@ -154,7 +156,7 @@ class Lobby {
     Microseconds bare_search(const std::string& text) {
         SQLite::Statement search(bare_, service::kSearchSql);
         return median_per_call([&](int) {
-            search.bind(1, text);
+            search.bind(1, service::folded(text));
             search.bind(2, service::kSearchResults);
             run(search);
         });

@@ -29,8 +29,8 @@ class ServiceRig {
     service::Answer get(const std::string& target);
     TestUser sign_up(const std::string& name);
 
-    // Shortcuts to records that would take whole games to earn.
-    void record_win(int winner_id, int loser_id = 1, int other_loser_id = 2);
+    // Shortcuts to records that would take whole games to earn. A win needs a person who lost.
+    void record_win(int winner_id, int loser_id, int other_loser_id = 2);
     void record_abandonment(int user_id);
     void record_meld(int user_id, int points, const CardList& cards, bool double_deck = false);
 

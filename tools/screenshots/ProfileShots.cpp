@@ -15,7 +15,7 @@ std::vector<TestUser> add_company(LocalService& service, const TestUser& user) {
         const TestUser& other = company.emplace_back(service.sign_up(name));
         service.call("update_avatar.php",
                      kVersionField + other.user_id() + tagged("avatar_id", avatar_id += 4));
-        service.record_win(other.id);
+        service.record_win(other.id, user.id);
         if (other.name == "Dan") continue;
         service.call("send_add_friend.php", user.user_id() + tagged("friend_id", other.id));
     }

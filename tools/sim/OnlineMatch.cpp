@@ -62,6 +62,12 @@ OnlineMatch::OnlineMatch(const OnlineSimOptions& options, std::uint64_t seed)
         user.network.on_served = std::bind_front(&OnlineMatch::served, this, std::cref(user));
     }
     if (options.leavers) plan_departures();
+    if (options.trump_standstill) {
+        departures_.push_back({.user = &users_.at(random_.range(0, people)),
+                               .exit = Exit::WalkAway,
+                               .hand = 1,
+                               .prompt = Prompt::Trump});
+    }
     if (options.damage) users_.at(random_.range(0, people)).damage_hand_once();
 }
 
@@ -75,6 +81,10 @@ std::string OnlineMatch::play(OnlineTotals& totals) {
     for (const OnlineUser& user : users_) {
         totals.clocks_run_out += user.clocks_run_out();
         totals.left += user.has_left();
+        // Only at the trump choice, which has no clock, does anybody walk away.
+        const bool stood_still = user.exit() == Exit::WalkAway;
+        totals.standstills += stood_still;
+        totals.charged += stood_still && was_charged(user);
     }
     const auto count = [](int& total, std::string_view outcome, const std::string& why) {
         ++total;
@@ -233,6 +243,12 @@ std::string OnlineMatch::error() const {
         return text;
     }
     return {};
+}
+
+bool OnlineMatch::was_charged(const OnlineUser& user) {
+    const auto player = service_.service.subjects().players.find(user.user_id);
+    return !player || player->rating != service::kFirstRating ||
+           player->wins + player->losses + player->abandoned > 0;
 }
 
 std::string OnlineMatch::standstill() {

@@ -44,6 +44,7 @@ class OnlineMatch {
     std::string divergence() const;
     std::string error() const;
     std::string standstill();
+    bool was_charged(const OnlineUser& user);
 
     const OnlineSimOptions& options_;
     SeededRandom random_;

@@ -30,7 +30,8 @@ OnlineTotals simulate_online(const OnlineSimOptions& options, std::ostream& repo
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
     report << "hands=" << totals.hands << " clocks_run_out=" << totals.clocks_run_out
-           << " left=" << totals.left << " resyncs=" << totals.resyncs << '\n';
+           << " left=" << totals.left << " resyncs=" << totals.resyncs
+           << " standstills=" << totals.standstills << " charged=" << totals.charged << '\n';
     report << "games=" << options.games << " finished=" << totals.finished
            << " ended=" << totals.ended << " diverged=" << totals.diverged
            << " stalled=" << totals.stalled

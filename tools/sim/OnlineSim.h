@@ -12,6 +12,7 @@ struct OnlineSimOptions {
     std::uint64_t seed = 1;  // of the first game; each further game has the next
     NetworkFaults faults;    // from the moment the table opens
     bool leavers = false;
+    bool trump_standstill = false;  // one person stops at the first trump choice, unawares
     bool damage = false;            // one app's hand is tampered with, once a game
     std::ostream* trace = nullptr;  // gets every exchange but the idle polls
 };
@@ -26,7 +27,9 @@ struct OnlineTotals {
     int clocks_run_out = 0;
     int left = 0;
     int resyncs = 0;
-    double seconds = 0;  // on the virtual clock
+    int standstills = 0;  // people who stopped at the trump choice
+    int charged = 0;      // of them, those whose rating or games changed
+    double seconds = 0;   // on the virtual clock
 };
 
 // Plays whole games between real apps and the real service, and reports each that does not

@@ -30,7 +30,7 @@ OnlineUser::OnlineUser(World& world, LocalService& service, const std::string& n
 }
 
 void OnlineUser::watch() {
-    table_ = app.running() && !has_left_ ? app.controller<OnlineGame>() : nullptr;
+    table_ = app.running() && !exit_ ? app.controller<OnlineGame>() : nullptr;
     if (!table_ || !error_.empty()) return;
     watch_results();
     if (damage_due_) damage_hand();
@@ -95,7 +95,7 @@ void OnlineUser::chat() {
 
 void OnlineUser::leave(Exit exit) {
     if (!table_ || table_->game_over()) return;
-    has_left_ = true;
+    exit_ = exit;
     table_ = nullptr;
     if (exit == Exit::Crash) app.kill();
     if (exit == Exit::LoseNetwork) app.device.http.handler = {};

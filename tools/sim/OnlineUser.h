@@ -25,7 +25,8 @@ class OnlineUser {
     void damage_hand_once() { damage_due_ = true; }
 
     bool is_at_table() const { return table_ != nullptr; }
-    bool has_left() const { return has_left_; }
+    bool has_left() const { return exit_.has_value(); }
+    std::optional<Exit> exit() const { return exit_; }
     Prompt prompt() const { return prompt_; }
     // The text of the error popup, once it has come.
     const std::string& error() const { return error_; }
@@ -57,7 +58,7 @@ class OnlineUser {
     Prompt prompt_ = Prompt::None;
     int prompts_ = 0;
     bool hand_ended_ = false;
-    bool has_left_ = false;
+    std::optional<Exit> exit_;
     bool damage_due_ = false;
     int clocks_run_out_ = 0;
     std::string error_;

@@ -32,17 +32,19 @@ std::string Game::get_bot_turn(const GameRequest& request) {
 
 void Game::quit(int user_id, GameTime now) {
     const int seat = seating_.seat_of(user_id);
-    if (seat != 0 && seating_.kind(seat) == Kind::Person) remove(seat, now);
+    if (seat != 0 && seating_.kind(seat) == Kind::Person) remove(seat, now, true);
 }
 
 void Game::tick(GameTime now) {
     for (int seat : seating_.people()) {
-        if (seating_.is_silent(seat, now)) remove(seat, now);
+        if (seating_.is_silent(seat, now)) remove(seat, now, true);
     }
     advance(now);  // all may have reported the end of a hand before its last card arrived
     if (now - last_progress_ < kLongestStandstill) return;
     for (int seat : awaited_seats()) {
-        if (seating_.kind(seat) == Kind::Person) remove(seat, now);
+        // The trump choice shows no clock, so whoever stands still there has not walked out.
+        const bool naming_trump = hand_.phase() == Phase::Trump && hand_.turn() == seat;
+        if (seating_.kind(seat) == Kind::Person) remove(seat, now, !naming_trump);
     }
 }
 
@@ -50,8 +52,11 @@ bool Game::is_forgotten(GameTime now) const {
     return now - last_progress_ > kLingering && seating_.people().empty();
 }
 
-void Game::remove(int seat, GameTime now) {
-    if (!decided_) records_.abandoned(seating_.user_id(seat));
+// Only leaving other people in the lurch costs anything.
+void Game::remove(int seat, GameTime now, bool walked_out) {
+    if (walked_out && !decided_ && seating_.people().size() > 1) {
+        records_.abandoned(seating_.user_id(seat));
+    }
     seating_.vacate(seat);
     barriers_.await(seat, false);
     last_progress_ = now;

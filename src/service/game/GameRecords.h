@@ -41,7 +41,8 @@ struct MeldShown {
 // check ever calls one of these.
 struct GameRecords {
     std::function<void(const GameResult&)> finished;  // once per game
-    std::function<void(int user_id)> abandoned;       // once per leaver of an undecided game
+    // Once per person who walks out of an undecided game on other people.
+    std::function<void(int user_id)> abandoned;
     // Once per person and hand; true when that is now the best hand of the day.
     std::function<bool(const MeldShown&)> melded;
     std::function<std::string(int robot_id)> robot_name;

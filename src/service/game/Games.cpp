@@ -60,8 +60,7 @@ constexpr std::array kEndpoints{
     Endpoint{"send_game_finish.php", kLong, Sender::Person, &Game::acknowledge},
 };
 
-// These two need no running game.
-constexpr std::string_view kQuit = "send_i_quit.php";
+// This one needs no running game.
 constexpr std::string_view kDump = "send_game_dump.php";
 
 const Endpoint* find_endpoint(std::string_view name) {
@@ -132,19 +131,13 @@ void Games::start(const GameSetup& setup, GameTime now) {
 }
 
 bool Games::serves(std::string_view endpoint) {
-    return find_endpoint(endpoint) || endpoint == kQuit || endpoint == kDump;
+    return find_endpoint(endpoint) || endpoint == kDump;
 }
 
 std::string Games::answer(std::string_view name, std::string_view request, GameTime now) {
     // A dump is anybody's text of any length; nothing here has a use for it.
     if (name == kDump) return answers::ok();
     const int owner = key_owner_(Common::get_xml_data(request, "sk"));
-    if (name == kQuit) {
-        const int user_id = Common::get_xml_int(request, kLong.user);
-        if (user_id <= 0 || user_id != owner) return answers::status(Status::Refused);
-        quit(user_id, now);
-        return answers::ok();
-    }
     const Endpoint* endpoint = find_endpoint(name);
     if (!endpoint) return answers::status(Status::Refused);
 

@@ -36,7 +36,7 @@ class GameFixture : public ::testing::Test {
     int status(int seat, std::string_view endpoint, const std::string& fields = {});
     // That of the person at the seat, or for a robot that of its master.
     std::string key_of(int seat) const;
-    void quit(int seat) { send(seat, "send_i_quit.php"); }
+    void quit(int seat) { games.quit(users[seat], now); }
 
     // One check-in; the text of a new message, or nothing.
     std::string check_in(int seat);

@@ -155,6 +155,21 @@ TEST_F(Moves, WrongMovesChangeNothing) {
     refused(other, "send_trick.php", legal_card());
 }
 
+TEST_F(Moves, APersonMovesForNobodyElseAndOnlyTheMasterForTheRobot) {
+    open({11, 12, 1});
+    const auto pass_as = [&](int user_id, int key_of_user) {
+        const std::string request = tagged("game_id", kGameId) + tagged("user_id", user_id) +
+                                    tagged("sk", "key" + std::to_string(key_of_user));
+        return get_xml_int(games.answer("send_pass.php", request, now), "error");
+    };
+    const TableState before = hand().table();
+    EXPECT_EQ(pass_as(11, 12), 7);
+    EXPECT_EQ(pass_as(12, 11), 7);
+    EXPECT_EQ(pass_as(1, 12), 7) << "only the master speaks for the robot";
+    EXPECT_EQ(hand().table(), before);
+    EXPECT_NE(pass_as(1, 11), 7);
+}
+
 TEST_F(Moves, ACardThatOvertakesTheOneBeforeIsToldToComeAgain) {
     open();
     play_until_tricks();

@@ -77,17 +77,25 @@ TEST_F(Presence, OneLostHeartbeatIsForgivenButNotSilence) {
     EXPECT_THAT(abandoned, ElementsAre(12));
 }
 
-TEST_F(Presence, WhoSitsOnTheTrumpChoiceIsReplacedAfterTheUsualStandstill) {
+TEST_F(Presence, WhoSitsOnTheTrumpChoiceIsReplacedButNotCharged) {
     open();
     const int bidder = turn();
     bid_and_win();
     send(bidder, "send_discard.php", first_cards_of_bidder());
     wait(105s);
-    EXPECT_TRUE(abandoned.empty());
+    EXPECT_EQ(people().size(), 3U);
     wait(10s);
-    EXPECT_THAT(abandoned, ElementsAre(10 + bidder));
+    EXPECT_EQ(people().size(), 2U);
+    EXPECT_TRUE(abandoned.empty()) << "the choice shows no clock";
     drain();
     EXPECT_THAT(send(people().front(), "get_bot_turn.php"), HasSubstr("<trump_turn>"));
+}
+
+TEST_F(Presence, LeavingNobodyButRobotsCostsNothing) {
+    open({11, 12, 1});
+    quit(2);
+    quit(1);
+    EXPECT_THAT(abandoned, ElementsAre(12));
 }
 
 TEST_F(Presence, ABarrierStopsWaitingForAStuckClientAndKeepsTheOthersAlive) {
@@ -107,7 +115,7 @@ TEST_F(Presence, AGameWithoutPeopleEndsWithoutAResultAndIsForgotten) {
     EXPECT_EQ(games.game_of(11), kGameId);
     bid_until_turn_of(2);
     games.start({.game_id = kGameId + 1, .user_ids = {1, 11, 2}}, now);
-    EXPECT_THAT(abandoned, ElementsAre(11));
+    EXPECT_TRUE(abandoned.empty()) << "only robots were left";
     EXPECT_FALSE(games.is_running(kGameId));
     EXPECT_GT(status(2, "send_pass.php"), 1) << "a robot's move that was still on its way";
     EXPECT_EQ(games.game_of(11), kGameId + 1);

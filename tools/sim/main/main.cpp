@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: tresk-sim offline --games N --seed S [--interrupt] [--checkpoints FILE]\n"
     "       tresk-sim online --games N --seed S [--loss PERCENT] [--latency MS] [--leavers]\n"
-    "                        [--damage] [--trace]\n";
+    "                        [--damage] [--trump-standstill] [--trace]\n";
 
 // Each option is taken once; what is left over is a mistake.
 class Arguments {
@@ -73,6 +73,7 @@ bool online(Arguments& arguments) {
     options.faults.latency_ms = arguments.number("--latency", 0);
     options.leavers = arguments.flag("--leavers");
     options.damage = arguments.flag("--damage");
+    options.trump_standstill = arguments.flag("--trump-standstill");
     if (arguments.flag("--trace")) options.trace = &std::cout;
     arguments.finish();
     const OnlineTotals totals = simulate_online(options, std::cout);

@@ -122,8 +122,8 @@ void Profile::online_update() {
 Routine Profile::Send_Update(std::string name, std::string password) {
     auto request =
         send_request(scene_, "update_user.php",
-                     tagged("version", Common::Get_Version()) + tagged("user_id", *user_id) +
-                         tagged("sk", account_.session_key_or_stars()) +
+                     tagged("version", Common::Get_Version()) +
+                         sender_fields("user_id", *user_id, account_.session_key_or_stars()) +
                          tagged("display_name", name) + tagged("password", password));
     const Answer answer = co_await request;
     if (const auto failure = update_failure(answer)) {
@@ -156,10 +156,9 @@ void Profile::confirm_delete() {
 
 // With the stored id, because `user_id` is also dropped when the user's details did not load.
 Routine Profile::Send_Delete() {
-    auto request = send_request(scene_, "delete_user.php",
-                                tagged("user_id", account_.user_id().value_or(-1)) +
-                                    tagged("sk", account_.session_key_or_stars()) +
-                                    tagged("display_name", account_.player_name()));
+    auto request = send_request(
+        scene_, "delete_user.php",
+        account_.sender_fields("user_id") + tagged("display_name", account_.player_name()));
     const Answer answer = co_await request;
     if (answer.status() != 0) show_error(answer.failed ? kCheckConnection : kSomethingWentWrong);
 }

@@ -22,32 +22,34 @@ std::string_view trimmed(std::string_view text) {
 }  // namespace
 
 Address Address::of(const sockaddr& socket_address) {
-    Address address;
     if (socket_address.sa_family == AF_INET6) {
-        const auto& ip = reinterpret_cast<const sockaddr_in6&>(socket_address).sin6_addr;
-        if (IN6_IS_ADDR_V4MAPPED(&ip)) {
-            std::memcpy(address.bytes_.data(), ip.s6_addr + kMappedPrefixSize, kIpv4Size);
-        } else {
-            address.ipv4_ = false;
-            std::memcpy(address.bytes_.data(), ip.s6_addr, address.bytes_.size());
-        }
-    } else {
-        const auto& ip = reinterpret_cast<const sockaddr_in&>(socket_address).sin_addr;
-        std::memcpy(address.bytes_.data(), &ip, kIpv4Size);
+        return of(reinterpret_cast<const sockaddr_in6&>(socket_address).sin6_addr);
     }
+    return of(reinterpret_cast<const sockaddr_in&>(socket_address).sin_addr);
+}
+
+Address Address::of(const in_addr& ip) {
+    Address address;
+    std::memcpy(address.bytes_.data(), &ip, kIpv4Size);
+    return address;
+}
+
+Address Address::of(const in6_addr& ip) {
+    if (IN6_IS_ADDR_V4MAPPED(&ip)) {
+        in_addr ipv4{};
+        std::memcpy(&ipv4, ip.s6_addr + kMappedPrefixSize, kIpv4Size);
+        return of(ipv4);
+    }
+    Address address;
+    address.ipv4_ = false;
+    std::memcpy(address.bytes_.data(), ip.s6_addr, address.bytes_.size());
     return address;
 }
 
 std::optional<Address> Address::parse(std::string_view text) {
     const std::string line(text);
-    sockaddr_in ipv4{.sin_family = AF_INET};
-    if (inet_pton(AF_INET, line.c_str(), &ipv4.sin_addr) == 1) {
-        return of(reinterpret_cast<const sockaddr&>(ipv4));
-    }
-    sockaddr_in6 ipv6{.sin6_family = AF_INET6};
-    if (inet_pton(AF_INET6, line.c_str(), &ipv6.sin6_addr) == 1) {
-        return of(reinterpret_cast<const sockaddr&>(ipv6));
-    }
+    if (in_addr ipv4{}; inet_pton(AF_INET, line.c_str(), &ipv4) == 1) return of(ipv4);
+    if (in6_addr ipv6{}; inet_pton(AF_INET6, line.c_str(), &ipv6) == 1) return of(ipv6);
     return std::nullopt;
 }
 

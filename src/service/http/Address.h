@@ -1,5 +1,6 @@
 #pragma once
 
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <array>
@@ -27,6 +28,9 @@ class Address {
     bool operator==(const Address&) const = default;
 
   private:
+    static Address of(const in_addr& ip);
+    static Address of(const in6_addr& ip);
+
     bool ipv4_ = true;
     std::array<unsigned char, 16> bytes_{};  // an IPv4 address in the first four
 };

@@ -3,8 +3,10 @@
 #include <sodium.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <deque>
 #include <regex>
+#include <thread>
 
 #include "core/Common.h"
 #include "rig/Connection.h"
@@ -81,6 +83,23 @@ TEST_F(DefencesTest, OneAddressCannotTakeEveryConnection) {
     EXPECT_EQ(Connection(served.listener.port(), kOtherAddress).get("/").status, 200);
     EXPECT_EQ(crowd.front().get("/").status, 200);
     EXPECT_THROW(crowd.back().get("/"), std::runtime_error);
+
+    // Those that end give their places back, once the server has seen them end.
+    crowd.clear();
+    const auto answered = [&](Connection& connection) {
+        try {
+            return connection.get("/").status == 200;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    for (int tries = 0; tries < 20 && !answered(crowd.emplace_back(served.listener.port()));
+         ++tries) {
+        crowd.pop_back();
+        std::this_thread::sleep_for(100ms);
+    }
+    while (crowd.size() < 10) crowd.emplace_back(served.listener.port());
+    EXPECT_TRUE(std::ranges::all_of(crowd, answered));
 }
 
 TEST_F(DefencesTest, AProxysOwnConnectionsCountForNobody) {

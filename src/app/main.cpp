@@ -14,6 +14,7 @@
 #include "desktop/DesktopDevice.h"
 #include "desktop/Window.h"
 #include "game/Scenes.h"
+#include "platform/Version.h"
 
 namespace tresk {
 namespace {
@@ -82,7 +83,7 @@ int play(const CommandLine& command, const Settings& settings, char* program) {
 int run(int argc, char** argv) {
     const CommandLine command = parse_command_line(QStringList(argv, argv + argc));
     if (command.help || command.version) {
-        std::cout << (command.help ? kUsage : "Tresk " TRESK_VERSION "\n");
+        std::cout << (command.help ? kUsage : version_line());
         return EXIT_SUCCESS;
     }
     const Settings settings = load_settings(std::getenv);

@@ -1,20 +1,36 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tresk::service {
 
 struct Request {
     std::string target;  // the path and query as they were sent: "/apps/login.php?p=...&k=..."
     std::map<std::string, std::string> form;  // the fields of a POST
-    std::string peer;                         // the sender's address, for the rate limits
+    // The sender's address, for the limits: an IPv6 address stands for its /64.
+    std::string peer;
 };
 
 struct Answer {
     int status = 200;
     std::string content_type = "text/plain; charset=utf-8";
     std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;  // beyond those of every answer
 };
+
+// A field that a form may hold, and how long it may grow.
+struct FieldLimit {
+    std::string_view name;
+    std::size_t longest;
+};
+
+// The fields of a multipart form that a target takes. Empty: the target takes no body.
+using FormFields = std::span<const FieldLimit>;
 
 }  // namespace tresk::service

@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view kAppsFolder = "/apps/";
 constexpr std::string_view kPictureFolder = "userpics/";
 constexpr std::string_view kPictureSuffix = ".jpg";
+constexpr std::string_view kUploadEndpoint = "image_upload.php";
 
 // "login.php" of "/apps/login.php?p=..."; empty for the site.
 std::string_view endpoint_of(std::string_view target) {
@@ -54,8 +55,8 @@ Effort Service::effort(std::string_view target) {
     return endpoint ? endpoint->effort : Effort::Disk;
 }
 
-bool Service::takes_form(std::string_view target) {
-    return endpoint_of(target) == "image_upload.php";
+FormFields Service::form(std::string_view target) {
+    return endpoint_of(target) == kUploadEndpoint ? Uploads::form() : FormFields();
 }
 
 Answer Service::answer(const Request& request) {
@@ -85,7 +86,7 @@ void Service::tick() {
 
 Answer Service::answer_unsigned(const Request& request, std::string_view endpoint) {
     Subjects& all = *subjects_;
-    if (endpoint == "image_upload.php") return upload(request);
+    if (endpoint == kUploadEndpoint) return upload(request);
     const std::lock_guard lock(all.mutex);
     if (endpoint == "get_leaders.php") return {.body = all.statistics.get_leaders()};
     if (const auto id = picture_id(endpoint)) {

@@ -37,8 +37,8 @@ class Service {
     ~Service();
 
     static Effort effort(std::string_view target);
-    // Only the picture upload comes as a form.
-    static bool takes_form(std::string_view target);
+    // Only the picture upload comes with a body.
+    static FormFields form(std::string_view target);
     Answer answer(const Request& request);
 
     // Ends what has waited too long. Call it about once a second.

@@ -84,13 +84,27 @@ std::string escaped(std::string_view text) {
     return html;
 }
 
+// The Content-Security-Policy that lets the pages show as they are, and nothing else.
+std::string policy() {
+    std::array<unsigned char, crypto_hash_sha256_BYTES> hash{};
+    crypto_hash_sha256(hash.data(), reinterpret_cast<const unsigned char*>(kStyle.data()),
+                       kStyle.size());
+    const std::string style_hash =
+        Common::base64encode({reinterpret_cast<const char*>(hash.data()), hash.size()});
+    // The pages run no script and load nothing; only their one style sheet may apply.
+    return "default-src 'none'; style-src 'sha256-" + style_hash +
+           "'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+}
+
 Answer html_page(std::string_view title, std::string_view content, int status = 200) {
+    static const std::string kPolicy = policy();
     return {.status = status,
             .content_type = "text/html; charset=utf-8",
             .body = std::string(kHead) + std::string(kStyle) + "</style>\n" +
                     tagged("title", escaped(title)) + std::string(kNavigation) +
                     tagged("main", tagged("h1", escaped(title)) + std::string(content)) +
-                    "\n</html>\n"};
+                    "\n</html>\n",
+            .headers = {{"Content-Security-Policy", kPolicy}}};
 }
 
 std::string trend_text(const Player& player) {
@@ -122,17 +136,6 @@ std::string player_table(const std::vector<Player>& players) {
 }
 
 }  // namespace
-
-std::string Site::policy() {
-    std::array<unsigned char, crypto_hash_sha256_BYTES> hash{};
-    crypto_hash_sha256(hash.data(), reinterpret_cast<const unsigned char*>(kStyle.data()),
-                       kStyle.size());
-    const std::string style_hash =
-        Common::base64encode({reinterpret_cast<const char*>(hash.data()), hash.size()});
-    // The pages run no script and load nothing; only their one style sheet may apply.
-    return "default-src 'none'; style-src 'sha256-" + style_hash +
-           "'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
-}
 
 Answer Site::page(std::string_view target) const {
     if (target.starts_with(kPlayerFolder)) {

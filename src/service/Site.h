@@ -17,8 +17,6 @@ class Site {
         : players_(players), statistics_(statistics) {}
 
     Answer page(std::string_view target) const;
-    // The Content-Security-Policy that lets the pages show as they are, and nothing else.
-    static std::string policy();
 
   private:
     const Players& players_;

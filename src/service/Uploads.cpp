@@ -12,6 +12,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t kDeviceIdLength = 12;
+constexpr std::size_t kLongestTextField = 64;  // a user id, a device id or a session key
+constexpr FieldLimit kFormFields[] = {{"user_id", kLongestTextField},
+                                      {"sk", kLongestTextField},
+                                      {"device_id", kLongestTextField},
+                                      {"UserPic", kLargestPicture}};
 constexpr int kUploadsPerHour = 30;
 constexpr Time kUnclaimedPictureKept = 24h;
 constexpr Time kSweepInterval = 1min;  // they wait a day, and a sweep writes to the disk
@@ -34,6 +39,10 @@ Uploads::Uploads(Database& database, const Sessions& sessions, Clock now)
       sessions_(sessions),
       now_(std::move(now)),
       per_peer_(kUploadsPerHour, std::chrono::hours(1)) {}
+
+FormFields Uploads::form() {
+    return kFormFields;
+}
 
 bool Uploads::admits(const Request& request) {
     const std::string& jpeg = picture_of(request);

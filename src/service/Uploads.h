@@ -18,6 +18,9 @@ class Uploads {
   public:
     Uploads(Database& database, const Sessions& sessions, Clock now);
 
+    // The fields of "image_upload.php".
+    static FormFields form();
+
     // "image_upload.php" in three steps, of which only the first and the last need the lock.
     // False when the upload is refused before anything is decoded.
     bool admits(const Request& request);

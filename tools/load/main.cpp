@@ -9,6 +9,7 @@
 #include <span>
 
 #include "core/Common.h"
+#include "load/Bodies.h"
 #include "load/Crowd.h"
 #include "load/EmptyServer.h"
 #include "load/Lobby.h"
@@ -193,6 +194,7 @@ int main(int argc, char** argv) try {
         tresk::measure_key_check();
         tresk::measure_lobby();
         tresk::measure_siege();
+        tresk::measure_bodies();
     }
     tresk::measure_sign_up_flood();
 } catch (const std::exception& error) {

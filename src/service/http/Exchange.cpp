@@ -1,27 +1,47 @@
 #include "service/http/Exchange.h"
 
-#include <utility>
+#include <strings.h>
 
-#include "service/Uploads.h"
+#include <algorithm>
+#include <charconv>
+#include <utility>
 
 namespace tresk::service {
 namespace {
 
-constexpr std::size_t kLargestBody = kLargestPicture + 4096;
 constexpr std::size_t kFormBuffer = 4096;
+// Browsers keep to HTTPS for a year after they have seen it.
+constexpr const char* kStrictTransport = "max-age=31536000";
 
-MHD_Result take_form_piece(void* request, MHD_ValueKind, const char* name, const char* /*file*/,
+MHD_Result take_form_piece(void* exchange, MHD_ValueKind, const char* name, const char* /*file*/,
                            const char* /*type*/, const char* /*encoding*/, const char* data,
                            std::uint64_t /*offset*/, std::size_t size) {
-    if (!name) return MHD_NO;
-    static_cast<Request*>(request)->form[name].append(data, size);
+    const bool taken = name && static_cast<Exchange*>(exchange)->take_field(name, {data, size});
+    return taken ? MHD_YES : MHD_NO;
+}
+
+struct Gathered {
+    const char* name;
+    std::vector<std::string_view> values;
+};
+
+MHD_Result gather(void* gathered, MHD_ValueKind, const char* name, const char* value) {
+    auto& [wanted, values] = *static_cast<Gathered*>(gathered);
+    if (strcasecmp(name, wanted) == 0) values.emplace_back(value ? value : "");
     return MHD_YES;
+}
+
+std::optional<std::uint64_t> number(std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 }  // namespace
 
-Exchange::Exchange(MHD_Connection* connection, const char* target, const std::string& policy)
-    : request{.target = target ? target : ""}, connection_(connection), policy_(policy) {}
+Exchange::Exchange(MHD_Connection* connection, const char* target, bool over_tls)
+    : request{.target = target ? target : ""}, connection_(connection), over_tls_(over_tls) {}
 
 Exchange::~Exchange() {
     if (form_reader_) MHD_destroy_post_processor(form_reader_);
@@ -31,15 +51,45 @@ bool Exchange::take_headers() {
     return !std::exchange(has_headers_, true);
 }
 
+Heading Exchange::heading(const char* method) const {
+    const std::vector<std::string_view> hosts = values(MHD_HTTP_HEADER_HOST);
+    const std::vector<std::string_view> lengths = values(MHD_HTTP_HEADER_CONTENT_LENGTH);
+    const std::vector<std::string_view> types = values(MHD_HTTP_HEADER_CONTENT_TYPE);
+    const auto length = lengths.empty() ? std::nullopt : number(lengths.front());
+    const bool chunked = !values(MHD_HTTP_HEADER_TRANSFER_ENCODING).empty();
+    return {.method = method,
+            .target = request.target,
+            .host = hosts.empty() ? nullptr : hosts.front().data(),
+            .hosts = hosts.size(),
+            .has_body = chunked || length.value_or(0) > 0,
+            .length = length,
+            .content_type = types.empty() ? "" : types.front()};
+}
+
+std::vector<std::string_view> Exchange::values(const char* header) const {
+    Gathered gathered{.name = header};
+    MHD_get_connection_values(connection_, MHD_HEADER_KIND, gather, &gathered);
+    return std::move(gathered.values);
+}
+
 bool Exchange::take_body(std::string_view piece) {
     if (body_size_ == 0) {
-        form_reader_ =
-            MHD_create_post_processor(connection_, kFormBuffer, take_form_piece, &request);
+        form_reader_ = MHD_create_post_processor(connection_, kFormBuffer, take_form_piece, this);
     }
     body_size_ += piece.size();
-    if (body_size_ > kLargestBody) return false;
+    if (body_size_ > largest_body(fields_)) return false;
     form_is_whole_ = form_is_whole_ && form_reader_ &&
                      MHD_post_process(form_reader_, piece.data(), piece.size()) == MHD_YES;
+    return true;
+}
+
+bool Exchange::take_field(std::string_view name, std::string_view piece) {
+    const auto limit =
+        std::ranges::find(fields_, name, [](const FieldLimit& field) { return field.name; });
+    if (limit == fields_.end()) return false;
+    std::string& value = request.form[std::string(name)];
+    if (value.size() + piece.size() > limit->longest) return false;
+    value.append(piece);
     return true;
 }
 
@@ -59,8 +109,12 @@ MHD_Result Exchange::send_answer() {
     // Polls repeat their address, and some answers hold a session key.
     MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
     MHD_add_response_header(response, MHD_HTTP_HEADER_X_CONTENT_TYPE_OPTIONS, "nosniff");
-    if (answer->content_type.starts_with("text/html")) {
-        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_SECURITY_POLICY, policy_.c_str());
+    if (over_tls_) {
+        MHD_add_response_header(response, MHD_HTTP_HEADER_STRICT_TRANSPORT_SECURITY,
+                                kStrictTransport);
+    }
+    for (const auto& [name, value] : answer->headers) {
+        MHD_add_response_header(response, name.c_str(), value.c_str());
     }
     if (allow_) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, allow_);
     const MHD_Result result = MHD_queue_response(connection_, answer->status, response);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "service/Request.h"
 #include "service/http/Gate.h"
@@ -13,8 +14,7 @@ namespace tresk::service {
 // One request on one connection, from its first line to its answer.
 class Exchange {
   public:
-    // `policy` is the Content-Security-Policy of the pages, and outlives the exchange.
-    Exchange(MHD_Connection* connection, const char* target, const std::string& policy);
+    Exchange(MHD_Connection* connection, const char* target, bool over_tls);
     ~Exchange();
 
     Exchange(const Exchange&) = delete;
@@ -22,8 +22,16 @@ class Exchange {
 
     // True only the first time: libmicrohttpd calls once for the headers alone.
     bool take_headers();
+    Heading heading(const char* method) const;
+    // Every value of a header, in the order sent.
+    std::vector<std::string_view> values(const char* header) const;
+
+    // The fields that the body may hold. Without them it may hold nothing.
+    void expect_form(FormFields fields) { fields_ = fields; }
     // False when the body has grown too long to go on with.
     bool take_body(std::string_view piece);
+    // False when the field is unknown or has grown too long.
+    bool take_field(std::string_view name, std::string_view piece);
     // Sets `answer` when the form is broken.
     void end_body();
     MHD_Result send_answer();
@@ -34,8 +42,9 @@ class Exchange {
 
   private:
     MHD_Connection* connection_;
-    const std::string& policy_;
+    const bool over_tls_;
     const char* allow_ = nullptr;
+    FormFields fields_;
     MHD_PostProcessor* form_reader_ = nullptr;
     bool has_headers_ = false;
     std::size_t body_size_ = 0;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "service/Service.h"
-
 namespace tresk::service {
 namespace {
 
 constexpr std::string_view kLoopbackNames[] = {"localhost", "127.0.0.1", "[::1]"};
+constexpr std::size_t kPartOverhead = 1024;  // a boundary and the headers of one part
+constexpr std::string_view kMultipart = "multipart/form-data";
 
 std::string lower(std::string_view text) {
     std::string result(text);
@@ -49,15 +49,35 @@ Gate::Gate(std::string_view site_url, bool loopback) {
     if (loopback) names_.insert(names_.end(), std::begin(kLoopbackNames), std::end(kLoopbackNames));
 }
 
-std::optional<Refusal> Gate::check(std::string_view method, std::string_view target,
-                                   const char* host) const {
-    if (!host || !names_us(host)) {
+std::size_t largest_body(FormFields fields) {
+    std::size_t most = 0;
+    for (const FieldLimit& field : fields) most += field.longest + kPartOverhead;
+    return most;
+}
+
+std::optional<Refusal> Gate::check(const Heading& heading, FormFields form) const {
+    // Two could name two services, and a proxy might have read the other.
+    if (heading.hosts > 1) return Refusal{.status = 400, .body = "More than one Host\n"};
+    if (!heading.host || !names_us(heading.host)) {
         return Refusal{.status = 421, .body = "This service has another name\n"};
     }
-    const bool takes_form = Service::takes_form(target);
-    if (method == "GET" || (method == "POST" && takes_form)) return std::nullopt;
-    return Refusal{
-        .status = 405, .body = "Method not allowed\n", .allow = takes_form ? "GET, POST" : "GET"};
+    const bool takes_form = !form.empty();
+    if (heading.method != "GET" && (heading.method != "POST" || !takes_form)) {
+        return Refusal{.status = 405,
+                       .body = "Method not allowed\n",
+                       .allow = takes_form ? "GET, POST" : "GET"};
+    }
+    if (heading.method == "GET") {
+        if (!heading.has_body) return std::nullopt;
+        return Refusal{.status = 400, .body = "This request takes no body\n"};
+    }
+    if (!lower(heading.content_type).starts_with(kMultipart)) {
+        return Refusal{.status = 400, .body = "Not a multipart form\n"};
+    }
+    if (heading.length.value_or(0) > largest_body(form)) {
+        return Refusal{.status = 413, .body = "Too large\n"};
+    }
+    return std::nullopt;
 }
 
 bool Gate::names_us(std::string_view host) const {

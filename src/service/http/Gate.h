@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "service/Request.h"
 
 namespace tresk::service {
 
@@ -13,16 +16,30 @@ struct Refusal {
     const char* allow = nullptr;  // for a 405, the methods that the target takes
 };
 
-// Turns away, before any work, what no client of the service sends: a Host of a name that a web
-// page has steered to this address, and methods that could reach further than a link or a form.
+// What the gate reads of a request's headers.
+struct Heading {
+    std::string_view method;
+    std::string_view target;
+    const char* host = nullptr;  // the first; null when there is none
+    std::size_t hosts = 0;
+    bool has_body = false;                // a length above 0, or chunks
+    std::optional<std::uint64_t> length;  // of the body, when it is given
+    std::string_view content_type;
+};
+
+// The most that a form of these fields takes, with the headers and boundaries of its parts.
+std::size_t largest_body(FormFields fields);
+
+// Turns away, before any work and before a body is read, what no client of the service sends: a
+// Host of a name that a web page has steered to this address, methods that could reach further
+// than a link or a form, and bodies other than a form that the target takes.
 class Gate {
   public:
     // The site's host is a name of the service; so are the loopback names when `loopback`.
     Gate(std::string_view site_url, bool loopback);
 
-    // `host` is null when the request has none.
-    std::optional<Refusal> check(std::string_view method, std::string_view target,
-                                 const char* host) const;
+    // `form` is what the target takes.
+    std::optional<Refusal> check(const Heading& heading, FormFields form) const;
 
   private:
     bool names_us(std::string_view host) const;

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "service/http/Address.h"
+
 namespace tresk::service {
 namespace {
 
@@ -22,16 +24,24 @@ int local_port(int socket) {
     return ntohs(address.sin6_port);
 }
 
-bool is_loopback_or_any(const sockaddr* address) {
-    if (address->sa_family == AF_INET6) {
-        const in6_addr& ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
-        return IN6_IS_ADDR_LOOPBACK(&ip) || IN6_IS_ADDR_UNSPECIFIED(&ip);
+using Found = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
+
+// Throws what it says after `failure`.
+Found resolve(const std::string& host, int port, const std::string& failure) {
+    const addrinfo wanted{.ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (const int error =
+            getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found)) {
+        throw std::runtime_error(failure + gai_strerror(error));
     }
-    const std::uint32_t ip = ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
-    return ip >> 24 == 127 || ip == INADDR_ANY;
+    return {found, freeaddrinfo};
 }
 
 }  // namespace
+
+bool is_loopback(const std::string& host) {
+    return Address::of(*resolve(host, 0, "no such host " + host + ": ")->ai_addr).is_loopback();
+}
 
 void raise_socket_limit() {
     rlimit limit{};
@@ -42,13 +52,7 @@ void raise_socket_limit() {
 
 Listener::Listener(const std::string& host, int port) {
     const std::string failure = "cannot listen on " + host + " port " + std::to_string(port) + ": ";
-    const addrinfo wanted{.ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    if (const int error =
-            getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found)) {
-        throw std::runtime_error(failure + gai_strerror(error));
-    }
-    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(found, freeaddrinfo);
+    const Found address = resolve(host, port, failure);
 
     socket_ = socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const int on = 1;  // a restart need not wait for the old connections to fade
@@ -60,7 +64,8 @@ Listener::Listener(const std::string& host, int port) {
         throw std::runtime_error(failure + reason);
     }
     port_ = local_port(socket_);
-    takes_loopback_ = is_loopback_or_any(address->ai_addr);
+    const Address own = Address::of(*address->ai_addr);
+    takes_loopback_ = own.is_loopback() || own.is_unspecified();
 }
 
 Listener::~Listener() {

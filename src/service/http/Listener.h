@@ -7,6 +7,9 @@ namespace tresk::service {
 // Every player holds a connection, and the usual limit of 1,024 files is soon reached.
 void raise_socket_limit();
 
+// Whether the address that a listener on `host` takes is a loopback one. Throws when there is none.
+bool is_loopback(const std::string& host);
+
 // A listening socket. It comes before the service, which has to know its own address.
 class Listener {
   public:

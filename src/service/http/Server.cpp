@@ -1,11 +1,8 @@
 #include "service/http/Server.h"
 
-#include <arpa/inet.h>
-
-#include <array>
+#include <algorithm>
 #include <utility>
 
-#include "service/Site.h"
 #include "service/http/Exchange.h"
 
 namespace tresk::service {
@@ -13,42 +10,49 @@ namespace {
 
 constexpr unsigned kMostConnections = ServerOptions{}.connections;
 constexpr unsigned kIdleSeconds = 60;
-// Forward-secret key exchanges only; TLS 1.3 has no others.
+// Forward-secret key exchanges and authenticated ciphers only; TLS 1.3 has no others.
 constexpr const char* kTlsPriorities =
-    "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA";
+    "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA:-CIPHER-ALL:"
+    "+AES-128-GCM:+AES-256-GCM:+CHACHA20-POLY1305:-MAC-ALL:+AEAD";
 constexpr std::size_t kMemoryPerConnection = 40 * 1024;  // a game dump's address takes 32 KB
 constexpr int kPasswordThreads = 2;                      // each hash takes 64 MB
 constexpr std::size_t kMostWaitingPasswords = 200;
 constexpr int kSignUpThreads = 1;  // a flood of them must leave the log-ins their own threads
 
-std::string peer_address(MHD_Connection* connection) {
-    const sockaddr* peer =
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-    const void* address = &reinterpret_cast<const sockaddr_in*>(peer)->sin_addr;
-    if (peer->sa_family == AF_INET6) {
-        address = &reinterpret_cast<const sockaddr_in6*>(peer)->sin6_addr;
-    }
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    inet_ntop(peer->sa_family, address, text.data(), text.size());
-    return text.data();
+Address peer_of(MHD_Connection* connection) {
+    return Address::of(
+        *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
 }
 
 }  // namespace
 
 struct Server::Callbacks {
+    static MHD_Result admit(void* server, const sockaddr* peer, socklen_t) {
+        const Server& self = *static_cast<Server*>(server);
+        const Address address = Address::of(*peer);
+        return self.is_trusted(address) || self.connection_counts_.has_room(address.key()) ? MHD_YES
+                                                                                           : MHD_NO;
+    }
+
+    // Comes on the network thread right after `admit`, and for every connection that it ends.
     static void notice(void* server, MHD_Connection* connection, void**,
                        MHD_ConnectionNotificationCode what) {
         Server& self = *static_cast<Server*>(server);
+        const Address peer = peer_of(connection);
+        const bool counts = !self.is_trusted(peer);
         if (what == MHD_CONNECTION_NOTIFY_STARTED) {
-            self.expect_headers(connection);
+            if (counts) self.connection_counts_.add(peer.key());
+            self.expect_request(connection);
         } else {
-            self.deadlines_.forget(connection);
+            if (counts) self.connection_counts_.remove(peer.key());
+            self.header_deadlines_.forget(connection);
+            self.request_deadlines_.forget(connection);
         }
     }
 
     // Only here is the query still as it was sent.
     static void* begin(void* server, const char* target, MHD_Connection* connection) {
-        return new Exchange(connection, target, static_cast<Server*>(server)->policy_);
+        return new Exchange(connection, target, static_cast<Server*>(server)->tls_.has_value());
     }
 
     static MHD_Result proceed(void* server, MHD_Connection* connection, const char* /*path*/,
@@ -57,15 +61,20 @@ struct Server::Callbacks {
         Server& self = *static_cast<Server*>(server);
         Exchange& exchange = *static_cast<Exchange*>(*state);
         if (exchange.take_headers()) {
-            self.deadlines_.heard(connection);
-            const char* host =
-                MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_HOST);
-            const auto refusal = self.gate_.check(method, exchange.request.target, host);
-            return refusal ? exchange.refuse(*refusal) : MHD_YES;
+            self.header_deadlines_.heard(connection);
+            const FormFields form = Service::form(exchange.request.target);
+            const auto refusal = self.gate_.check(exchange.heading(method), form);
+            if (!refusal) {
+                exchange.expect_form(form);
+                return MHD_YES;
+            }
+            self.request_deadlines_.heard(connection);
+            return exchange.refuse(*refusal);
         }
         if (*body_size > 0) {
             return exchange.take_body({body, std::exchange(*body_size, 0)}) ? MHD_YES : MHD_NO;
         }
+        self.request_deadlines_.heard(connection);
         exchange.end_body();
         if (exchange.answer || self.start_answer(connection, exchange)) {
             return exchange.send_answer();
@@ -76,7 +85,7 @@ struct Server::Callbacks {
     static void end(void* server, MHD_Connection* connection, void** state,
                     MHD_RequestTerminationCode) {
         delete static_cast<Exchange*>(std::exchange(*state, nullptr));
-        static_cast<Server*>(server)->expect_headers(connection);  // of the next request
+        static_cast<Server*>(server)->expect_request(connection);  // the next one
     }
 };
 
@@ -85,8 +94,10 @@ Server::Server(Service& service, Listener& listener, ServerOptions options, Erro
       tls_(std::move(options.tls)),
       log_(std::move(log)),
       gate_(options.site_url, listener.takes_loopback()),
-      policy_(Site::policy()),
-      deadlines_(options.header_time),
+      trusted_proxies_(std::move(options.trusted_proxies)),
+      connection_counts_(options.connections_per_address),
+      header_deadlines_(options.header_time),
+      request_deadlines_(options.request_time),
       disk_workers_(1, kMostConnections),
       password_workers_(kPasswordThreads, kMostWaitingPasswords),
       sign_up_workers_(kSignUpThreads, kMostWaitingPasswords) {
@@ -94,7 +105,6 @@ Server::Server(Service& service, Listener& listener, ServerOptions options, Erro
     std::vector<MHD_OptionItem> items{
         {MHD_OPTION_LISTEN_SOCKET, listener.release(), nullptr},
         {MHD_OPTION_CONNECTION_LIMIT, options.connections, nullptr},
-        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, options.connections_per_address, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, nullptr},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, kMemoryPerConnection, nullptr}};
     if (tls_) {
@@ -104,7 +114,7 @@ Server::Server(Service& service, Listener& listener, ServerOptions options, Erro
         items.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(kTlsPriorities)});
     }
     items.push_back({MHD_OPTION_END, 0, nullptr});
-    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, Callbacks::proceed, this,
+    daemon_ = MHD_start_daemon(flags, 0, Callbacks::admit, this, Callbacks::proceed, this,
                                MHD_OPTION_URI_LOG_CALLBACK, Callbacks::begin, this,
                                MHD_OPTION_NOTIFY_COMPLETED, Callbacks::end, this,
                                MHD_OPTION_NOTIFY_CONNECTION, Callbacks::notice, this,
@@ -124,10 +134,25 @@ Server::~Server() {
     MHD_stop_daemon(daemon_);
 }
 
-void Server::expect_headers(MHD_Connection* connection) {
-    deadlines_.expect(
-        connection,
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+void Server::expect_request(MHD_Connection* connection) {
+    const int socket =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    header_deadlines_.expect(connection, socket);
+    request_deadlines_.expect(connection, socket);
+}
+
+bool Server::is_trusted(const Address& peer) const {
+    return std::ranges::find(trusted_proxies_, peer) != trusted_proxies_.end();
+}
+
+std::string Server::sender_of(MHD_Connection* connection, const Exchange& exchange) const {
+    const Address peer = peer_of(connection);
+    if (!is_trusted(peer)) return peer.key();
+    // The proxy adds the address that it was reached from; what comes before, anybody may write.
+    const std::vector<std::string_view> forwarded = exchange.values("X-Forwarded-For");
+    const auto client =
+        forwarded.empty() ? std::nullopt : Address::last_forwarded(forwarded.back());
+    return client.value_or(peer).key();
 }
 
 bool Server::start_answer(MHD_Connection* connection, Exchange& exchange) {
@@ -136,7 +161,7 @@ bool Server::start_answer(MHD_Connection* connection, Exchange& exchange) {
         exchange.answer = answer(exchange.request);
         return true;
     }
-    exchange.request.peer = peer_address(connection);
+    exchange.request.peer = sender_of(connection, exchange);
     const auto busy = [] {
         return Answer{.status = MHD_HTTP_SERVICE_UNAVAILABLE, .body = "Busy\n"};
     };

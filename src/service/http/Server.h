@@ -5,10 +5,13 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "service/Service.h"
+#include "service/http/Address.h"
+#include "service/http/ConnectionCounts.h"
+#include "service/http/Deadlines.h"
 #include "service/http/Gate.h"
-#include "service/http/HeaderDeadlines.h"
 #include "service/http/Listener.h"
 #include "service/http/Workers.h"
 
@@ -28,10 +31,14 @@ struct ServerOptions {
     std::optional<Tls> tls;
     std::string site_url;  // its host is the name that requests must give, besides loopback names
     unsigned connections = 10'000;
-    // 5% of all; more than 80 apps behind one address. 0: no limit, for a service behind a proxy.
+    // 5% of all; more than 80 apps behind one address. 0: no limit.
     unsigned connections_per_address = 500;
-    // From a connection's start, or the end of its last request, to the end of the next headers.
+    // From a connection's start, or the end of its last request, to the end of the next headers,
     std::chrono::milliseconds header_time = std::chrono::seconds(10);
+    // and to the end of the whole request.
+    std::chrono::milliseconds request_time = std::chrono::seconds(30);
+    // Peers that name their client in X-Forwarded-For. Their own connections count for nobody.
+    std::vector<Address> trusted_proxies;
 };
 
 // Serves a service over HTTP, and ticks it, for as long as it lives. One thread does the network
@@ -48,7 +55,10 @@ class Server {
   private:
     struct Callbacks;
 
-    void expect_headers(MHD_Connection* connection);
+    void expect_request(MHD_Connection* connection);
+    bool is_trusted(const Address& peer) const;
+    // Whom the limits per sender count this request for.
+    std::string sender_of(MHD_Connection* connection, const Exchange& exchange) const;
     // True when the answer is there; otherwise the connection sleeps until it is.
     bool start_answer(MHD_Connection* connection, Exchange& exchange);
     Answer answer(const Request& request);
@@ -58,8 +68,10 @@ class Server {
     std::optional<Tls> tls_;
     ErrorLog log_;
     Gate gate_;
-    std::string policy_;
-    HeaderDeadlines deadlines_;
+    std::vector<Address> trusted_proxies_;
+    ConnectionCounts connection_counts_;
+    Deadlines header_deadlines_;
+    Deadlines request_deadlines_;
     Workers disk_workers_;
     Workers password_workers_;
     Workers sign_up_workers_;

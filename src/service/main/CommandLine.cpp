@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/Common.h"
+#include "service/http/Listener.h"
 
 namespace tresk::service {
 
@@ -22,12 +23,25 @@ CommandLine read_command_line(std::span<char*> arguments) {
         {"--sendmail", &line.sendmail},
         {"--per-address", &per_address},
     };
+    std::vector<std::string> proxies;
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string name = arguments[i];
         if (name == "--help" || name == "-h") return {.help = true};
-        if (!options.contains(name)) throw std::invalid_argument("unknown option " + name);
+        if (name == "--version") return {.version = true};
+        if (!options.contains(name) && name != "--trusted-proxy") {
+            throw std::invalid_argument("unknown option " + name);
+        }
         if (i + 1 == arguments.size()) throw std::invalid_argument(name + " needs a value");
-        *options.at(name) = arguments[i + 1];
+        if (name == "--trusted-proxy") {
+            proxies.emplace_back(arguments[i + 1]);
+        } else {
+            *options.at(name) = arguments[i + 1];
+        }
+    }
+    for (const std::string& proxy : proxies) {
+        const auto address = Address::parse(proxy);
+        if (!address) throw std::invalid_argument("no such address: " + proxy);
+        line.trusted_proxies.push_back(*address);
     }
     line.data = data;
     line.port = Common::parse_int(port).value_or(-1);
@@ -42,6 +56,11 @@ CommandLine read_command_line(std::span<char*> arguments) {
     }
     if (line.certificate_file.empty() != line.key_file.empty()) {
         throw std::invalid_argument("--cert and --key go together");
+    }
+    // Passwords travel in the query. Behind a proxy, the proxy speaks TLS to the world.
+    if (line.key_file.empty() && line.trusted_proxies.empty() && !is_loopback(line.host)) {
+        throw std::invalid_argument("--host " + line.host +
+                                    " needs --cert and --key, or --trusted-proxy");
     }
     if (!line.site_url.empty() && !line.site_url.ends_with('/')) line.site_url += '/';
     return line;
@@ -58,10 +77,15 @@ Serves Tresk's accounts, online games and web pages until SIGTERM or SIGINT.
   --key FILE          PEM private key
   --site-url URL      the address that users reach, for links (the listening address);
                       requests must name its host, or a loopback name on loopback
-  --per-address N     connections at once from one network address (500); 0: any number,
-                      for a service behind a proxy
+  --per-address N     connections at once from one network address, an IPv6 /64 counting
+                      as one (500); 0: any number
+  --trusted-proxy ADDRESS
+                      a proxy in front, whose last X-Forwarded-For entry is the client's
+                      address; repeatable. Its own connections count for nobody. Without it,
+                      an address other than loopback needs --cert and --key
   --sendmail PROGRAM  sends mail with "PROGRAM -t -i" instead of leaving it in DIR/outbox
   --help              shows this text
+  --version           shows the version
 
 TRESK_SALT in the environment replaces the built-in salt. It must be the same as the app's.
 )";

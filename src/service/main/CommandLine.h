@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "service/http/Server.h"
 
@@ -11,6 +12,7 @@ namespace tresk::service {
 
 struct CommandLine {
     bool help = false;
+    bool version = false;
     std::filesystem::path data;
     std::string host = "127.0.0.1";
     int port = 8642;
@@ -19,6 +21,7 @@ struct CommandLine {
     std::string site_url;
     std::string sendmail;
     unsigned connections_per_address = ServerOptions{}.connections_per_address;
+    std::vector<Address> trusted_proxies;
 };
 
 // The arguments after the program's name. Throws std::invalid_argument.

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/Settings.h"
+#include "platform/Version.h"
 #include "service/http/Server.h"
 #include "service/main/CommandLine.h"
 
@@ -65,10 +66,12 @@ void serve(const CommandLine& line) {
          .send_mail = mails_wait ? outbox_mailer(outbox) : sendmail_mailer(line.sendmail),
          .recall_mail = mails_wait ? outbox_recall(outbox) : MailRecall()},
         random);
-    const Server server(
-        service, listener,
-        {.tls = tls, .site_url = site_url, .connections_per_address = line.connections_per_address},
-        complain);
+    const Server server(service, listener,
+                        {.tls = tls,
+                         .site_url = site_url,
+                         .connections_per_address = line.connections_per_address,
+                         .trusted_proxies = line.trusted_proxies},
+                        complain);
     std::cout << "Listening on " << url << std::endl;
 
     int signal = 0;
@@ -78,8 +81,8 @@ void serve(const CommandLine& line) {
 int run(std::span<char*> arguments) {
     try {
         const CommandLine line = read_command_line(arguments);
-        if (line.help) {
-            std::cout << usage();
+        if (line.help || line.version) {
+            std::cout << (line.help ? usage() : version_line());
         } else {
             serve(line);
         }

@@ -3,8 +3,10 @@
 #include <sodium.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <deque>
 #include <regex>
+#include <thread>
 
 #include "core/Common.h"
 #include "rig/Connection.h"
@@ -29,6 +31,12 @@ bool hangs_up(const Connection& connection, std::chrono::milliseconds pause) {
     return recv(connection.socket(), &letter, 1, MSG_DONTWAIT) <= 0;
 }
 
+// Waits up to `pause` for the server to answer or hang up.
+bool speaks_within(const Connection& connection, std::chrono::milliseconds pause) {
+    pollfd socket{.fd = connection.socket(), .events = POLLIN};
+    return poll(&socket, 1, static_cast<int>(pause / 1ms)) > 0;
+}
+
 // Sends `drip` a letter at a time, and then waits a while. True when the server hung up meanwhile.
 bool hangs_up_on(Connection& connection, std::string_view drip) {
     constexpr auto kPause = 50ms;
@@ -43,10 +51,11 @@ class DefencesTest : public testing::Test {
   protected:
     // A server of its own, on a port of its own, for each choice of options.
     struct Served {
-        Served(Service& service, ServerOptions options)
-            : server(service, listener, std::move(options), [](const std::string&) {}) {}
+        Served(Service& service, ServerOptions options, const std::string& host = "127.0.0.1")
+            : listener(host, 0),
+              server(service, listener, std::move(options), [](const std::string&) {}) {}
 
-        Listener listener{"127.0.0.1", 0};
+        Listener listener;
         Server server;
     };
 
@@ -74,6 +83,79 @@ TEST_F(DefencesTest, OneAddressCannotTakeEveryConnection) {
     EXPECT_EQ(Connection(served.listener.port(), kOtherAddress).get("/").status, 200);
     EXPECT_EQ(crowd.front().get("/").status, 200);
     EXPECT_THROW(crowd.back().get("/"), std::runtime_error);
+
+    // Those that end give their places back, once the server has seen them end.
+    crowd.clear();
+    const auto answered = [&](Connection& connection) {
+        try {
+            return connection.get("/").status == 200;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    for (int tries = 0; tries < 20 && !answered(crowd.emplace_back(served.listener.port()));
+         ++tries) {
+        crowd.pop_back();
+        std::this_thread::sleep_for(100ms);
+    }
+    while (crowd.size() < 10) crowd.emplace_back(served.listener.port());
+    EXPECT_TRUE(std::ranges::all_of(crowd, answered));
+}
+
+TEST_F(DefencesTest, AProxysOwnConnectionsCountForNobody) {
+    // On IPv6 the peers come as IPv4 addresses mapped into IPv6.
+    const Served served(
+        service, {.connections_per_address = 10, .trusted_proxies = {*Address::parse("127.0.0.1")}},
+        "::ffff:127.0.0.1");
+    std::deque<Connection> proxy;
+    std::deque<Connection> other;
+    for (int i = 0; i < 20; ++i) {
+        proxy.emplace_back(served.listener.port());
+        other.emplace_back(served.listener.port(), kOtherAddress);
+    }
+    EXPECT_EQ(proxy.back().get("/").status, 200);
+    EXPECT_EQ(other.front().get("/").status, 200);
+    EXPECT_THROW(other.back().get("/"), std::runtime_error);
+}
+
+TEST_F(DefencesTest, AnIpv6SubnetIsOneSenderAndOnlyAProxyNamesTheClient) {
+    const Served served(service, {.trusted_proxies = {*Address::parse("127.0.0.1")}});
+    int users = 0;
+    // How many of `count` sign-ups the service takes, from `client` by way of `peer`.
+    const auto taken = [&](const char* peer, const auto& client, int count) {
+        int taken = 0;
+        for (int i = 0; i < count; ++i) {
+            const Caller call = [&](std::string_view endpoint, const std::string& fields) {
+                Connection connection(served.listener.port(), peer);
+                connection.write("GET " + signed_target(salt, endpoint, fields) +
+                                 " HTTP/1.1\r\nHost: localhost\r\n"
+                                 "X-Forwarded-For: 203.0.113.9, " +
+                                 client(i) + "\r\n\r\n");
+                return connection.await_answer().body;
+            };
+            ++users;
+            const std::string name = {'A', static_cast<char>('a' + users / 26),
+                                      static_cast<char>('a' + users % 26)};
+            try {
+                sign_up(call, name);
+                ++taken;
+            } catch (const std::runtime_error&) {
+            }
+        }
+        return taken;
+    };
+    const auto in_one_subnet = [](int i) { return "2001:db8:1:2:" + std::to_string(i) + "::1"; };
+    EXPECT_EQ(taken("127.0.0.1", in_one_subnet, 11), 10);
+    EXPECT_EQ(taken(
+                  "127.0.0.1", [](int) { return std::string("2001:db8:1:3::1"); }, 1),
+              1);
+    const auto mapped_or_not = [](int i) {
+        return std::string(i % 2 ? "::ffff:192.0.2.1" : "192.0.2.1");
+    };
+    EXPECT_EQ(taken("127.0.0.1", mapped_or_not, 11), 10);
+    // Anybody else may write the header too.
+    const auto anywhere = [](int i) { return "2001:db8:" + std::to_string(i + 10) + "::1"; };
+    EXPECT_EQ(taken(kOtherAddress, anywhere, 11), 10);
 }
 
 TEST_F(DefencesTest, HeadersThatComeTooLateEndTheConnection) {
@@ -95,6 +177,48 @@ TEST_F(DefencesTest, HeadersThatComeTooLateEndTheConnection) {
             ASSERT_EQ(connection.get("/").status, 200) << name;
         }
         EXPECT_TRUE(hangs_up_on(connection, drip)) << name;
+    }
+}
+
+TEST_F(DefencesTest, AWholeRequestIsDueInTime) {
+    const Served served(service, {.request_time = 500ms});
+    const std::string upload =
+        "POST /apps/image_upload.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: 1000\r\n"
+        "Content-Type: multipart/form-data; boundary=b\r\n\r\n";
+    for (const bool answered_first : {false, true}) {
+        Connection connection(served.listener.port());
+        if (answered_first) {
+            ASSERT_EQ(connection.get("/").status, 200);
+        }
+        connection.write(upload);
+        EXPECT_TRUE(hangs_up_on(connection, "--b\r\nContent-Disposition: form-data; name="))
+            << answered_first;
+    }
+}
+
+TEST_F(DefencesTest, OnlyTheUploadTakesABodyAndABodyTooLargeIsRefusedUnread) {
+    const Served served(service, {});
+    const std::string headers = " HTTP/1.1\r\nHost: localhost\r\n";
+    const std::string multipart = "Content-Type: multipart/form-data; boundary=b\r\n";
+    const struct {
+        std::string request;
+        int status;
+    } cases[]{
+        {"GET /privacy" + headers + "Content-Length: 262144\r\n", 400},
+        {"GET /privacy" + headers + "Transfer-Encoding: chunked\r\n", 400},
+        {"GET " + signed_target(salt, "get_leaders.php", "") + headers + "Content-Length: 9\r\n",
+         400},
+        {"GET /apps/image_upload.php" + headers + multipart + "Content-Length: 9\r\n", 400},
+        {"POST /apps/image_upload.php" + headers +
+             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 262144\r\n",
+         400},
+        {"POST /apps/image_upload.php" + headers + multipart + "Content-Length: 1000000\r\n", 413},
+    };
+    for (const auto& [request, status] : cases) {
+        Connection connection(served.listener.port());
+        connection.write(request + "\r\n");
+        ASSERT_TRUE(speaks_within(connection, 2s)) << request;
+        EXPECT_EQ(connection.await_answer().status, status) << request;
     }
 }
 
@@ -121,6 +245,8 @@ TEST_F(DefencesTest, AnswersOnlyRequestsThatNameTheService) {
         {"localhost:http", 421},
         {"[::1", 421},
         {"", 421},
+        {"localhost\r\nHost: localhost", 400},
+        {"localhost\r\nHost: attacker.example", 400},
     };
     for (const auto& [host, status] : cases) {
         Connection connection(served.listener.port());
@@ -136,9 +262,12 @@ TEST_F(DefencesTest, AnswersOnlyRequestsThatNameTheService) {
 
 TEST_F(DefencesTest, NamesDependOnWhereTheServiceListens) {
     const Gate public_gate("https://tresk.example.org:8642/apps/", false);
-    EXPECT_FALSE(public_gate.check("GET", "/", "tresk.example.org"));
-    EXPECT_EQ(public_gate.check("GET", "/", "localhost")->status, 421);
-    EXPECT_EQ(public_gate.check("GET", "/", "127.0.0.1:8642")->status, 421);
+    const auto check = [&](const char* host) {
+        return public_gate.check({.method = "GET", .target = "/", .host = host, .hosts = 1}, {});
+    };
+    EXPECT_FALSE(check("tresk.example.org"));
+    EXPECT_EQ(check("localhost")->status, 421);
+    EXPECT_EQ(check("127.0.0.1:8642")->status, 421);
 }
 
 TEST_F(DefencesTest, TakesOnlyTheMethodsThatTheAppUses) {

@@ -7,6 +7,7 @@
 
 #include "core/Common.h"
 #include "platform/Settings.h"
+#include "platform/Version.h"
 #include "rig/Connection.h"
 #include "rig/Requests.h"
 #include "rig/ServiceProcess.h"
@@ -32,6 +33,16 @@ class ProgramTest : public testing::Test {
         ASSERT_NE(port, 0) << process->output();
     }
     std::string run(const std::string& command) const { return shell(folder.path, command); }
+    // Makes a certificate and its key, "cert" and "key", and serves TLS with them.
+    void start_tls(const std::string& key_kind) {
+        run("openssl req -x509 -newkey " + key_kind + " -nodes -subj /CN=test" +
+            " -addext subjectAltName=IP:127.0.0.1 -keyout key -out cert 2>&1");
+        start({"--cert", folder.path / "cert", "--key", folder.path / "key"});
+    }
+    bool handshakes(const std::string& options) const {
+        return run("openssl s_client -connect 127.0.0.1:" + std::to_string(port) + " " + options +
+                   " </dev/null >/dev/null 2>&1 && echo taken") == "taken\n";
+    }
 
     const TemporaryFolder folder;
     const std::string data = folder.path / "data";
@@ -110,19 +121,38 @@ TEST_F(ProgramTest, HandsMailToSendmail) {
     EXPECT_THAT(run("cat sendmail.got"), HasSubstr("-t -i\nTo: ann@example.org\nSubject: "));
 }
 
-TEST_F(ProgramTest, ServesTls) {
-    run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test"
-        " -addext subjectAltName=IP:127.0.0.1 -keyout key -out cert 2>&1");
-    start({"--cert", folder.path / "cert", "--key", folder.path / "key"});
+TEST_F(ProgramTest, ServesTlsAndTellsBrowsersToKeepToIt) {
+    start_tls("ec -pkeyopt ec_paramgen_curve:P-256");
     const std::string page = "://127.0.0.1:" + std::to_string(port) + "/privacy";
     EXPECT_THAT(run("curl -s --noproxy '*' --cacert cert https" + page), HasSubstr("<h1>Privacy"));
     EXPECT_THAT(run("curl -s --noproxy '*' http" + page), Not(HasSubstr("<h1>")));
+    for (const char* path : {"/privacy", "/apps/login.php", "/nowhere", "/"}) {
+        EXPECT_THAT(run("curl -s -i --noproxy '*' --cacert cert -X DELETE https://127.0.0.1:" +
+                        std::to_string(port) + path),
+                    HasSubstr("\r\nStrict-Transport-Security: max-age=31536000\r\n"))
+            << path;
+    }
+}
+
+TEST_F(ProgramTest, TakesOnlyAuthenticatedCiphersAtTls12) {
+    start_tls("ec -pkeyopt ec_paramgen_curve:P-256");
+    const struct {
+        const char* suite;
+        bool taken;
+    } cases[]{
+        {"ECDHE-ECDSA-AES128-SHA", false},       {"ECDHE-ECDSA-AES256-SHA", false},
+        {"ECDHE-ECDSA-AES128-SHA256", false},    {"ECDHE-ECDSA-AES128-GCM-SHA256", true},
+        {"ECDHE-ECDSA-AES256-GCM-SHA384", true}, {"ECDHE-ECDSA-CHACHA20-POLY1305", true},
+    };
+    for (const auto& [suite, taken] : cases) {
+        EXPECT_EQ(handshakes("-tls1_2 -cipher " + std::string(suite)), taken) << suite;
+    }
+    EXPECT_TRUE(handshakes("-tls1_3"));
 }
 
 TEST_F(ProgramTest, TakesOnlyTls12AndLaterWithForwardSecrecy) {
     // RSA, so that a key exchange without forward secrecy would be possible at all.
-    run("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=test -keyout key -out cert 2>&1");
-    start({"--cert", folder.path / "cert", "--key", folder.path / "key"});
+    start_tls("rsa:2048");
     const std::string any_client = "DEFAULT:@SECLEVEL=0";  // the client would take old versions
     const struct {
         std::string options;
@@ -136,10 +166,7 @@ TEST_F(ProgramTest, TakesOnlyTls12AndLaterWithForwardSecrecy) {
         {"-tls1_3", true},
     };
     for (const auto& [options, taken] : cases) {
-        const std::string outcome =
-            run("openssl s_client -connect 127.0.0.1:" + std::to_string(port) + " " + options +
-                " </dev/null >/dev/null 2>&1 && echo taken");
-        EXPECT_EQ(outcome, taken ? "taken\n" : "") << options;
+        EXPECT_EQ(handshakes(options), taken) << options;
     }
 }
 
@@ -155,12 +182,17 @@ TEST_F(ProgramTest, SaysWhatIsWrongWithItsArguments) {
         const char* says;
     } cases[]{
         {{"--help"}, 0, "Usage: tresk-service"},
+        {{"--version"}, 0, version_line().data()},
         {{}, 2, "--data is missing"},
         {{"--data"}, 2, "--data needs a value"},
         {{"--date", data}, 2, "unknown option --date"},
         {{"--data", data, "--port", "70000"}, 2, "no such port"},
         {{"--data", data, "--per-address", "-1"}, 2, "no such number"},
         {{"--data", data, "--host", "0.0.0.0"}, 2, "--host 0.0.0.0 needs --site-url"},
+        {{"--data", data, "--host", "0.0.0.0", "--site-url", "http://tresk.example.org"},
+         2,
+         "--host 0.0.0.0 needs --cert and --key, or --trusted-proxy"},
+        {{"--data", data, "--trusted-proxy", "proxy.example.org"}, 2, "no such address"},
         {{"--data", data, "--cert", junk}, 2, "go together"},
         {{"--data", data, "--port", std::to_string(port)}, 1, "cannot listen"},
         {{"--data", data, "--port", "0", "--cert", junk, "--key", junk + "?"}, 1, "cannot read"},

@@ -57,10 +57,13 @@ TEST_F(ServerTest, TakesAMultipartUploadButNotAnEndlessOne) {
         return shell(folder.path, "curl -s --noproxy '*' " + how + " http://127.0.0.1:" +
                                       std::to_string(loopback.port()) + "/apps/image_upload.php");
     };
-    const std::string form =
-        "-F user_id=11 -F sk=" + ann.key + " -F 'UserPic=@file;filename=avatar.jpg;type=image/jpg'";
-    EXPECT_EQ(post(std::string(1'000'000, 'x'), form), "");
-    EXPECT_EQ(post(photo, "-H 'Content-Type: image/jpeg' --data-binary @file"), "Broken form\n");
+    const std::string picture = " -F 'UserPic=@file;filename=avatar.jpg;type=image/jpg'";
+    const std::string form = "-F user_id=11 -F sk=" + ann.key + picture;
+    EXPECT_EQ(post(std::string(1'000'000, 'x'), form), "Too large\n");
+    EXPECT_EQ(post(photo, "-H 'Content-Type: image/jpeg' --data-binary @file"),
+              "Not a multipart form\n");
+    EXPECT_EQ(post(photo, form + " -F x="), "Broken form\n");
+    EXPECT_EQ(post(photo, "-F device_id=" + std::string(65, 'd') + picture), "Broken form\n");
     EXPECT_EQ(post(photo, form), "<error>0</error><avatar_id>100</avatar_id>");
     EXPECT_EQ(connection.get("/apps/userpics/100.jpg").body, encode_jpeg(*decode_jpeg(photo)));
 }

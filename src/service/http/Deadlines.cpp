@@ -1,13 +1,13 @@
-#include "service/http/HeaderDeadlines.h"
+#include "service/http/Deadlines.h"
 
 #include <sys/socket.h>
 
 namespace tresk::service {
 
-HeaderDeadlines::HeaderDeadlines(std::chrono::milliseconds time)
+Deadlines::Deadlines(std::chrono::milliseconds time)
     : time_(time), closer_([this](std::stop_token stop) { close_late(std::move(stop)); }) {}
 
-void HeaderDeadlines::expect(const void* connection, int socket) {
+void Deadlines::expect(const void* connection, int socket) {
     const std::lock_guard lock(mutex_);
     if (const auto place = places_.find(connection); place != places_.end()) {
         queue_.erase(place->second);
@@ -15,7 +15,7 @@ void HeaderDeadlines::expect(const void* connection, int socket) {
     places_[connection] = queue_.insert(queue_.end(), {connection, socket, Clock::now() + time_});
 }
 
-void HeaderDeadlines::heard(const void* connection) {
+void Deadlines::heard(const void* connection) {
     const std::lock_guard lock(mutex_);
     if (const auto place = places_.find(connection); place != places_.end()) {
         queue_.erase(place->second);
@@ -23,7 +23,7 @@ void HeaderDeadlines::heard(const void* connection) {
     }
 }
 
-void HeaderDeadlines::close_late(std::stop_token stop) {
+void Deadlines::close_late(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     while (!stop.stop_requested()) {
         const auto now = Clock::now();

@@ -9,18 +9,18 @@
 
 namespace tresk::service {
 
-// Closes connections whose request headers are late. An idle time-out alone would let a client
-// that sends a byte now and then hold a connection for ever.
-class HeaderDeadlines {
+// Closes connections on which something is late, as a request's headers or its whole. An idle
+// time-out alone would let a client that sends a byte now and then hold a connection for ever.
+class Deadlines {
   public:
-    explicit HeaderDeadlines(std::chrono::milliseconds time);
+    explicit Deadlines(std::chrono::milliseconds time);
 
-    HeaderDeadlines(const HeaderDeadlines&) = delete;
-    HeaderDeadlines& operator=(const HeaderDeadlines&) = delete;
+    Deadlines(const Deadlines&) = delete;
+    Deadlines& operator=(const Deadlines&) = delete;
 
-    // The headers of a request are due on this connection from now on.
+    // Something is due on this connection from now on.
     void expect(const void* connection, int socket);
-    // They have come.
+    // It has come.
     void heard(const void* connection);
     // Must come before the socket is closed, since its number may then be given to another.
     void forget(const void* connection) { heard(connection); }

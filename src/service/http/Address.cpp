@@ -1,0 +1,79 @@
+#include "service/http/Address.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tresk::service {
+namespace {
+
+constexpr std::size_t kIpv4Size = 4;
+constexpr std::size_t kPrefixSize = 8;  // of an IPv6 /64
+constexpr std::size_t kMappedPrefixSize = 12;
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == text.npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t") + 1 - start);
+}
+
+}  // namespace
+
+Address Address::of(const sockaddr& socket_address) {
+    if (socket_address.sa_family == AF_INET6) {
+        return of(reinterpret_cast<const sockaddr_in6&>(socket_address).sin6_addr);
+    }
+    return of(reinterpret_cast<const sockaddr_in&>(socket_address).sin_addr);
+}
+
+Address Address::of(const in_addr& ip) {
+    Address address;
+    std::memcpy(address.bytes_.data(), &ip, kIpv4Size);
+    return address;
+}
+
+Address Address::of(const in6_addr& ip) {
+    if (IN6_IS_ADDR_V4MAPPED(&ip)) {
+        in_addr ipv4{};
+        std::memcpy(&ipv4, ip.s6_addr + kMappedPrefixSize, kIpv4Size);
+        return of(ipv4);
+    }
+    Address address;
+    address.ipv4_ = false;
+    std::memcpy(address.bytes_.data(), ip.s6_addr, address.bytes_.size());
+    return address;
+}
+
+std::optional<Address> Address::parse(std::string_view text) {
+    const std::string line(text);
+    if (in_addr ipv4{}; inet_pton(AF_INET, line.c_str(), &ipv4) == 1) return of(ipv4);
+    if (in6_addr ipv6{}; inet_pton(AF_INET6, line.c_str(), &ipv6) == 1) return of(ipv6);
+    return std::nullopt;
+}
+
+std::optional<Address> Address::last_forwarded(std::string_view header) {
+    return parse(trimmed(header.substr(header.rfind(',') + 1)));
+}
+
+std::string Address::key() const {
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (ipv4_) return inet_ntop(AF_INET, bytes_.data(), text.data(), text.size());
+    std::array<unsigned char, 16> prefix{};
+    std::copy_n(bytes_.begin(), kPrefixSize, prefix.begin());
+    return inet_ntop(AF_INET6, prefix.data(), text.data(), text.size()) + std::string("/64");
+}
+
+bool Address::is_loopback() const {
+    if (ipv4_) return bytes_[0] == 127;
+    in6_addr ip{};
+    std::memcpy(ip.s6_addr, bytes_.data(), bytes_.size());
+    return IN6_IS_ADDR_LOOPBACK(&ip);
+}
+
+bool Address::is_unspecified() const {
+    return std::ranges::all_of(bytes_, [](unsigned char byte) { return byte == 0; });
+}
+
+}  // namespace tresk::service

@@ -1,4 +1,6 @@
+#include "rig/TemporaryFolder.h"
 #include "service/ServiceTest.h"
+#include "service/Subjects.h"
 
 namespace tresk::service {
 namespace {
@@ -125,6 +127,50 @@ TEST_F(AccountsTest, GuessesAndResetsAreLimited) {
                                                     login_fields(bob.email, bob.password)),
                             .peer = "192.0.2.1"};
     EXPECT_EQ(get_xml_int(rig.service.answer(elsewhere).body, "error"), 0);
+}
+
+TEST_F(AccountsTest, AFailedCommitLeavesTheKeysAsTheDiskHasThem) {
+    TestUser tablet = ann;
+    tablet.key = get_xml_data(call("login.php", login_fields(ann.email, ann.password)), "sk");
+    Database& database = rig.service.subjects().database;
+    // A change of the user fails only when it commits.
+    database.run(
+        "CREATE TABLE trap (user_id INTEGER REFERENCES users DEFERRABLE INITIALLY DEFERRED)");
+    database.run(
+        "CREATE TRIGGER trap AFTER UPDATE ON users BEGIN INSERT INTO trap VALUES (0); END");
+
+    EXPECT_ANY_THROW(call("update_user.php", kVersionField + ann.credentials() +
+                                                 "<display_name>Anna</display_name>"
+                                                 "<password>brand new</password>"));
+    database.run("DROP TRIGGER trap");
+    EXPECT_TRUE(is_logged_in(tablet));
+    EXPECT_EQ(login(ann, ann.password), 0);
+}
+
+TEST(KeysTest, AKeyUnusedForThirtyDaysExpiresAndItsUsesOutliveARestart) {
+    const TemporaryFolder folder;
+    Time elapsed{};
+    const auto start = [&] {
+        return std::make_unique<ServiceRig>([&] { return elapsed; }, 1, folder.path / "tresk.db");
+    };
+    auto rig = start();
+    const TestUser ann = rig->sign_up("Ann");
+    const TestUser phone{
+        .id = ann.id,
+        .key = get_xml_data(rig->call("login.php", login_fields(ann.email, ann.password)), "sk")};
+    const auto is_logged_in = [&](const TestUser& user) {
+        return get_xml_int(rig->call("get_user_info.php", "<v>11</v>" + user.u()), "error") == 0;
+    };
+
+    elapsed += std::chrono::days(29);
+    ASSERT_TRUE(is_logged_in(ann));
+    rig->service.tick();
+    rig = start();
+    elapsed += std::chrono::days(2);
+    EXPECT_TRUE(is_logged_in(ann));
+    EXPECT_FALSE(is_logged_in(phone));
+    rig->service.tick();
+    EXPECT_EQ(rig->service.subjects().database.number("SELECT count(*) FROM sessions"), 1);
 }
 
 TEST_F(AccountsTest, DeletionLeavesNothingBehind) {

@@ -107,9 +107,12 @@ int log_in_until(Clock::time_point end, int port, const std::string& salt, const
     };
     const TestUser user = sign_up(call, name);
     int logins = 0;
-    for (; Clock::now() < end; ++logins) {
+    while (Clock::now() < end) {
         const std::string answer = call("login.php", login_fields(user.email, user.password));
-        if (Common::get_xml_int(answer, "error") != 0) throw std::runtime_error("a log-in failed");
+        const int error = Common::get_xml_int(answer, "error");
+        if (error == 0) ++logins;
+        // 9: the account has spent its password uses for a while, and is refused before the hash
+        if (error != 0 && error != 9) throw std::runtime_error("a log-in failed");
     }
     return logins;
 }

@@ -173,6 +173,29 @@ TEST(KeysTest, AKeyUnusedForThirtyDaysExpiresAndItsUsesOutliveARestart) {
     EXPECT_EQ(rig->service.subjects().database.number("SELECT count(*) FROM sessions"), 1);
 }
 
+TEST(UpgradeTest, AnOlderFileKeepsItsKeysAndMailedPasswords) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "tresk.db";
+    const std::string key(32, 'K');
+    const std::string mailed = "MAILEDPASSWORD";
+    {
+        Database older(file, 2);
+        older.run(
+            "INSERT INTO users (email, name, password_hash, avatar_id, rating)"
+            " VALUES ('jo@example.org', 'Joanna', '-', 0, 1000)");
+        older.run("INSERT INTO sessions (user_id, key_hash) VALUES (11, ?)", quick_hash(key));
+        older.run("INSERT INTO resets VALUES (11, ?, ?)", quick_hash(mailed),
+                  ServiceRig::kStart + std::chrono::days(365 * 100));
+    }
+    // The upgrade counts the keys as used when it runs.
+    Time elapsed = system_clock()() - ServiceRig::kStart + std::chrono::days(29);
+    ServiceRig rig([&] { return elapsed; }, 1, file);
+    const TestUser jo{.id = 11, .key = key};
+    EXPECT_EQ(get_xml_int(rig.call("get_user_info.php", "<v>11</v>" + jo.u()), "error"), 0);
+    EXPECT_EQ(get_xml_int(rig.call("login.php", login_fields("jo@example.org", mailed)), "error"),
+              0);
+}
+
 TEST_F(AccountsTest, DeletionLeavesNothingBehind) {
     call("send_add_friend.php", bob.credentials() + tagged("friend_id", cy.id));
     call("send_add_friend.php", cy.credentials() + tagged("friend_id", bob.id));

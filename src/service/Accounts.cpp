@@ -18,11 +18,12 @@ constexpr Time kSignUpWindow = 1h;
 }  // namespace
 
 Accounts::Accounts(Database& database, const PasswordHasher& hasher, Sessions& sessions,
-                   Uploads& uploads, Notices& notices, Clock now, MailRecall recall_mail,
-                   int sign_ups_per_address)
+                   RateLimit& password_uses, Uploads& uploads, Notices& notices, Clock now,
+                   MailRecall recall_mail, int sign_ups_per_address)
     : database_(database),
       hasher_(hasher),
       sessions_(sessions),
+      password_uses_(password_uses),
       uploads_(uploads),
       notices_(notices),
       now_(std::move(now)),
@@ -75,6 +76,9 @@ std::string Accounts::update_user(const Call& call) {
     if (!name || !is_acceptable_password(password)) {
         return status_field(Status::Failed);
     }
+    if (!password_uses_.take(std::to_string(call.user_id), now_())) {
+        return status_field(Status::Failed);
+    }
 
     const std::string hash = hasher_.hash(password);
     const std::string key = call.text("sk");
@@ -101,9 +105,9 @@ std::string Accounts::delete_user(const Call& call) {
     user.reset();
     auto change = database_.transaction();
     uploads_.remove_those_of(call.user_id);
+    sessions_.close_all(call.user_id);  // the rows would go by cascade, but not the keys in memory
     database_.run("DELETE FROM users WHERE id = ?", call.user_id);
     change.commit();
-    sessions_.close_all(call.user_id);
     if (recall_mail_) recall_mail_(email);  // the address must go, and its mailed passwords
     return status_field(Status::Ok);
 }

@@ -17,8 +17,10 @@ class Sessions;
 // Opening, showing, changing and deleting an account.
 class Accounts {
   public:
-    Accounts(Database& database, const PasswordHasher& hasher, Sessions& sessions, Uploads& uploads,
-             Notices& notices, Clock now, MailRecall recall_mail, int sign_ups_per_address);
+    // `password_uses` counts the log-ins and password changes that succeed, per account id.
+    Accounts(Database& database, const PasswordHasher& hasher, Sessions& sessions,
+             RateLimit& password_uses, Uploads& uploads, Notices& notices, Clock now,
+             MailRecall recall_mail, int sign_ups_per_address);
 
     std::string new_user(const Call& call);
     std::string get_user_info(const Call& call);
@@ -34,6 +36,7 @@ class Accounts {
     Database& database_;
     const PasswordHasher& hasher_;
     Sessions& sessions_;
+    RateLimit& password_uses_;
     Uploads& uploads_;
     Notices& notices_;
     Clock now_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "service/Folding.h"
 
@@ -104,6 +105,21 @@ ALTER TABLE users ADD COLUMN folded_name TEXT NOT NULL DEFAULT '';
 UPDATE users SET folded_name = fold(name);
 DROP INDEX users_by_lower_name;
 CREATE INDEX users_by_folded_name ON users (folded_name, rating DESC);
+)sql",
+                               R"sql(
+-- A key expires when it has not been used for a while; those from before count as used now.
+ALTER TABLE sessions ADD COLUMN used INTEGER NOT NULL DEFAULT 0;
+UPDATE sessions SET used = CAST(strftime('%s', 'now') AS INTEGER) * 1000;
+
+-- A new reset leaves the passwords mailed before it good.
+ALTER TABLE resets RENAME TO old_resets;
+CREATE TABLE resets (
+    user_id       INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    password_hash TEXT NOT NULL,
+    expires       INTEGER NOT NULL);
+CREATE INDEX resets_by_user ON resets (user_id);
+INSERT INTO resets SELECT user_id, password_hash, expires FROM old_resets;
+DROP TABLE old_resets;
 )sql"};
 
 constexpr int kBusyTimeoutMs = 2000;  // a backup may hold the file for a moment
@@ -126,6 +142,30 @@ Database::Database(const std::filesystem::path& file, std::size_t version_wanted
         connection_.exec(kUpgrades[version]);
         connection_.exec("PRAGMA user_version = " + std::to_string(version + 1));
         upgrade.commit();
+    }
+}
+
+Database::Transaction::Transaction(Database& database)
+    : database_(database), inner_(database.connection_) {
+    database_.in_transaction_ = true;
+}
+
+Database::Transaction::~Transaction() {
+    database_.in_transaction_ = false;
+    database_.after_commit_.clear();  // empty unless it rolls back
+}
+
+void Database::Transaction::commit() {
+    inner_.commit();
+    database_.in_transaction_ = false;
+    for (const auto& then : std::exchange(database_.after_commit_, {})) then();
+}
+
+void Database::after_commit(std::function<void()> then) {
+    if (in_transaction_) {
+        after_commit_.push_back(std::move(then));
+    } else {
+        then();
     }
 }
 

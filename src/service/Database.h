@@ -5,8 +5,10 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "service/Time.h"
 
@@ -45,7 +47,24 @@ class Database {
     int last_id() const { return static_cast<int>(connection_.getLastInsertRowid()); }
 
     // Rolls back unless it is committed.
-    SQLite::Transaction transaction() { return SQLite::Transaction(connection_); }
+    class Transaction {
+      public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        void commit();
+
+      private:
+        Database& database_;
+        SQLite::Transaction inner_;
+    };
+    Transaction transaction() { return Transaction(*this); }
+
+    // Runs `then` once the open transaction commits, and never if it rolls back; at once when
+    // none is open. For copies in memory, which must not run ahead of the disk.
+    void after_commit(std::function<void()> then);
 
   private:
     static void bind(SQLite::Statement& statement, int index, const auto& value) {
@@ -56,6 +75,8 @@ class Database {
     }
 
     SQLite::Database connection_;
+    bool in_transaction_ = false;
+    std::vector<std::function<void()>> after_commit_;
 };
 
 }  // namespace tresk::service

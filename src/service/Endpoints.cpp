@@ -28,6 +28,7 @@ constexpr Sender kAnybody{};
 constexpr Sender kU{"u"};  // for what anybody may read about a user
 constexpr Sender kLoggedIn{"user_id", true};
 constexpr Sender kLoggedInU{"u", true};
+constexpr Sender kWriter{"user_id", true, true};
 
 // How the tables and rooms answer a sender they cannot check; the rest answer Status::Failed.
 constexpr Refusal kRefused{Status::Refused};
@@ -39,24 +40,24 @@ using S = Subjects;
 // clang-format off
 constexpr Endpoint kEndpoints[]{
     {"login.php",              to<&S::logins, &Logins::login>,                  kAnybody,   "version", {}, Effort::Password},
-    {"password_reset.php",     to<&S::logins, &Logins::password_reset>,         kAnybody,   "version", {}, Effort::Password},
+    {"password_reset.php",     to<&S::logins, &Logins::password_reset>,         kAnybody,   "version", {}, Effort::Mail},
     {"new_user.php",           to<&S::accounts, &Accounts::new_user>,           kAnybody,   "version", {}, Effort::SignUp},
-    {"update_user.php",        to<&S::accounts, &Accounts::update_user>,        kLoggedIn,  "version", {}, Effort::Password},
-    {"update_avatar.php",      to<&S::accounts, &Accounts::update_avatar>,      kLoggedIn,  "version"},
+    {"update_user.php",        to<&S::accounts, &Accounts::update_user>,        kWriter,    "version", {}, Effort::Password},
+    {"update_avatar.php",      to<&S::accounts, &Accounts::update_avatar>,      kWriter,    "version"},
     {"get_user_info.php",      to<&S::accounts, &Accounts::get_user_info>,      kLoggedInU, "v"},
-    {"delete_user.php",        delete_user,                                     kLoggedIn},
+    {"delete_user.php",        delete_user,                                     kWriter},
 
     {"get_friends.php",        to<&S::social, &Social::get_friends>,            kLoggedInU},
     {"get_blocked.php",        to<&S::social, &Social::get_blocked>,            kLoggedInU},
     {"send_search.php",        to<&S::social, &Social::send_search>,            kAnybody},
-    {"send_add_friend.php",    to<&S::social, &Social::send_add_friend>,        kLoggedIn},
-    {"send_block_user.php",    to<&S::social, &Social::send_block_user>,        kLoggedIn},
-    {"send_remove_friend.php", to<&S::social, &Social::send_remove_friend>,     kLoggedIn},
-    {"send_remove_block.php",  to<&S::social, &Social::send_remove_block>,      kLoggedIn},
+    {"send_add_friend.php",    to<&S::social, &Social::send_add_friend>,        kWriter},
+    {"send_block_user.php",    to<&S::social, &Social::send_block_user>,        kWriter},
+    {"send_remove_friend.php", to<&S::social, &Social::send_remove_friend>,     kWriter},
+    {"send_remove_block.php",  to<&S::social, &Social::send_remove_block>,      kWriter},
 
     {"get_inbox.php",          to<&S::notices, &Notices::get_inbox>,            kLoggedInU},
-    {"send_read_inbox.php",    to<&S::notices, &Notices::send_read_inbox>,      kLoggedIn},
-    {"send_delete_inbox.php",  to<&S::notices, &Notices::send_delete_inbox>,    kLoggedIn},
+    {"send_read_inbox.php",    to<&S::notices, &Notices::send_read_inbox>,      kWriter},
+    {"send_delete_inbox.php",  to<&S::notices, &Notices::send_delete_inbox>,    kWriter},
     {"get_user_stats.php",     to<&S::statistics, &Statistics::get_user_stats>, kU},
     {"get_best_hand.php",      to<&S::statistics, &Statistics::get_best_hand>,  kU},
 
@@ -69,7 +70,7 @@ constexpr Endpoint kEndpoints[]{
     {"start_game.php",         to<&S::rooms, &Rooms::start_game>,               kLoggedIn,  "",        kRefused},
     {"send_add_bot.php",       to<&S::rooms, &Rooms::send_add_bot>,             kLoggedIn,  "",        kRefused},
     {"send_remove_bot.php",    to<&S::rooms, &Rooms::send_remove_bot>,          kLoggedIn,  "",        kRefused},
-    {"send_i_quit.php",        send_i_quit,                                     kLoggedIn},
+    {"send_i_quit.php",        send_i_quit,                                     kWriter},
 };
 // clang-format on
 
@@ -86,6 +87,9 @@ std::string Endpoint::answer(Subjects& subjects, Call call) const {
                                : subjects.players.has_account(call.user_id);
         if (!known) return status_field(refusal.status, refusal.tag);
         subjects.players.note_seen(call.user_id);
+        if (sender.writes && !subjects.writes.take(call.user_id, subjects.now())) {
+            return status_field(refusal.status, refusal.tag);
+        }
     }
     return handler(subjects, call);
 }

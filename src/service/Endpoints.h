@@ -12,6 +12,7 @@ namespace tresk::service {
 struct Sender {
     std::string_view id_tag;  // empty: it does not
     bool has_key = false;
+    bool writes = false;  // paced per account, so that nobody holds up the disk for the others
 };
 
 // The status for a sender whom we do not know. It must be one that the app takes for a failure.

@@ -1,5 +1,7 @@
 #include "service/Logins.h"
 
+#include <algorithm>
+
 #include "service/Database.h"
 #include "service/Sessions.h"
 #include "service/UserText.h"
@@ -11,6 +13,7 @@ using namespace std::chrono_literals;
 
 constexpr int kMailedPasswordLength = 14;
 constexpr Time kMailedPasswordLife = 1h;
+constexpr std::size_t kKnownPeers = 8;  // per account: the owner's devices and networks
 
 Mail reset_mail(const std::string& email, const std::string& password) {
     return {.to = email,
@@ -25,25 +28,30 @@ Mail reset_mail(const std::string& email, const std::string& password) {
 
 }  // namespace
 
-bool Logins::Tries::take(const std::string& account, const std::string& peer, Time now) {
-    return per_peer.take(peer, now) && per_account.take(account, now);
+bool Logins::Tries::take(const std::string& account, const std::string& peer, bool anywhere,
+                         Time now) {
+    return per_peer.take(peer, now) && per_account_and_peer.take(account + ' ' + peer, now) &&
+           (!anywhere || per_account.take(account, now));
 }
 
-void Logins::Tries::give_back(const std::string& account, const std::string& peer) {
-    per_account.give_back(account);
+void Logins::Tries::give_back(const std::string& account, const std::string& peer, bool anywhere) {
+    if (anywhere) per_account.give_back(account);
+    per_account_and_peer.give_back(account + ' ' + peer);
     per_peer.give_back(peer);
 }
 
-Logins::Logins(Database& database, const PasswordHasher& hasher, Sessions& sessions, Random& random,
-               Clock now, Mailer send_mail)
+Logins::Logins(Database& database, const PasswordHasher& hasher, Sessions& sessions,
+               RateLimit& password_uses, Random& random, Clock now, Mailer send_mail)
     : database_(database),
       hasher_(hasher),
       sessions_(sessions),
+      password_uses_(password_uses),
       random_(random),
       now_(std::move(now)),
       send_mail_(std::move(send_mail)),
-      failed_logins_{.per_account = {10, 15min}, .per_peer = {100, 15min}},
-      resets_{.per_account = {3, 1h}, .per_peer = {20, 1h}} {}
+      failed_logins_{
+          .per_account_and_peer = {10, 15min}, .per_peer = {100, 15min}, .per_account = {20, 1h}},
+      resets_{.per_account_and_peer = {3, 1h}, .per_peer = {20, 1h}, .per_account = {10, 1h}} {}
 
 std::string Logins::login(const Call& call) {
     const std::string email = clean_address(call.text("email"));
@@ -54,19 +62,35 @@ std::string Logins::login(const Call& call) {
     // else: every other log-in ends.
     if (const int user_id = use_mailed_password(email, password)) {
         sessions_.close_all(user_id);
-        return open_session(user_id);
+        return open_session(user_id, call.peer);
     }
-    // The account's count is the sender's own, so that a stranger's guesses lock nobody out.
-    // Counted in advance, or guesses sent all at once would all get through.
-    const std::string account = email + ' ' + call.peer;
-    if (!failed_logins_.take(account, call.peer, now_())) return status_field(Status::Failed);
-    const int user_id = check_password(email, password);
-    if (!user_id) return status_field(Status::Refused);
-    failed_logins_.give_back(account, call.peer);
-    return open_session(user_id);
+    // Counted in advance, or guesses sent all at once would all get through. Strangers share one
+    // count per account, which spares the addresses that the owner has logged in from.
+    const Account account = find(email);
+    const bool stranger = !is_known(account.id, call.peer);
+    if (!failed_logins_.take(email, call.peer, stranger, now_())) {
+        return status_field(Status::Failed);
+    }
+    const std::string uses_key = std::to_string(account.id);
+    if (account.id && !password_uses_.take(uses_key, now_())) {
+        failed_logins_.give_back(email, call.peer, stranger);
+        return status_field(Status::Failed);
+    }
+    const int user_id = check_password(account, email, password);
+    if (!user_id) {
+        if (account.id) password_uses_.give_back(uses_key);
+        return status_field(Status::Refused);
+    }
+    failed_logins_.give_back(email, call.peer, stranger);
+    return open_session(user_id, call.peer);
 }
 
-std::string Logins::open_session(int user_id) {
+std::string Logins::open_session(int user_id, const std::string& peer) {
+    std::vector<std::string>& known = known_peers_[user_id];
+    std::erase(known, peer);
+    if (known.size() == kKnownPeers) known.erase(known.begin());
+    known.push_back(peer);
+
     const std::string key = sessions_.open(user_id);
     auto user = database_.query("SELECT name, avatar_id FROM users WHERE id = ?", user_id);
     user.executeStep();
@@ -75,36 +99,55 @@ std::string Logins::open_session(int user_id) {
            tagged("avatar_id", user.getColumn("avatar_id").getInt());
 }
 
+bool Logins::is_known(int user_id, const std::string& peer) const {
+    const auto found = known_peers_.find(user_id);
+    return found != known_peers_.end() &&
+           std::ranges::find(found->second, peer) != found->second.end();
+}
+
 std::string Logins::password_reset(const Call& call) {
     const std::string email = clean_address(call.text("email"));
-    if (!resets_.take(email, call.peer, now_())) return status_field(Status::Failed);
+    if (!resets_.take(email, call.peer, true, now_())) return status_field(Status::Failed);
     const int user_id = database_.number("SELECT id FROM users WHERE email = ?", email);
     if (!user_id) return status_field(Status::Refused);
 
     const std::string password = random_code(random_, kMailedPasswordLength);
-    database_.run("INSERT OR REPLACE INTO resets VALUES (?, ?, ?)", user_id, quick_hash(password),
+    database_.run("INSERT INTO resets VALUES (?, ?, ?)", user_id, quick_hash(password),
                   now_() + kMailedPasswordLife);
     send_mail_(reset_mail(email, password));
     return status_field(Status::Ok);
 }
 
-int Logins::check_password(const std::string& email, const std::string& password) const {
-    auto user = database_.query("SELECT password_hash FROM users WHERE email = ?", email);
-    if (!user.executeStep()) return 0;
-    const std::string hash = user.getColumn(0).getString();
-    user.reset();  // no statement stays open while others use the connection
-    if (!hasher_.matches(hash, password)) return 0;
+Logins::Account Logins::find(const std::string& email) {
+    auto user = database_.query("SELECT id, password_hash FROM users WHERE email = ?", email);
+    if (!user.executeStep()) return {};
+    return {.id = user.getColumn(0).getInt(), .password_hash = user.getColumn(1).getString()};
+}
+
+int Logins::check_password(const Account& account, const std::string& email,
+                           const std::string& password) const {
+    // An unknown address costs a hash too, or the time of the answer tells who has an account.
+    if (!account.id) {
+        hasher_.hash(password);
+        return 0;
+    }
+    if (!hasher_.matches(account.password_hash, password)) return 0;
     // The password may have changed while we were hashing.
     return database_.number("SELECT id FROM users WHERE email = ? AND password_hash = ?", email,
-                            hash);
+                            account.password_hash);
 }
 
 int Logins::use_mailed_password(const std::string& email, const std::string& password) {
+    const std::string hash = quick_hash(password);
     const int user_id = database_.number(
         "SELECT id FROM users JOIN resets ON user_id = id"
         " WHERE email = ? AND resets.password_hash = ? AND expires > ?",
-        email, quick_hash(password), now_());
-    if (user_id) database_.run("DELETE FROM resets WHERE user_id = ?", user_id);
+        email, hash, now_());
+    if (user_id) {
+        database_.run(
+            "DELETE FROM resets WHERE user_id = ? AND (password_hash = ? OR expires <= ?)", user_id,
+            hash, now_());
+    }
     return user_id;
 }
 

@@ -51,6 +51,7 @@ std::string PasswordHasher::hash(const std::string& password) const {
     const auto passes = real ? crypto_pwhash_OPSLIMIT_INTERACTIVE : crypto_pwhash_OPSLIMIT_MIN;
     const auto memory = real ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN;
     const Unlocked meanwhile(held_);
+    ++hashes_;
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), passes, memory,
                               crypto_pwhash_ALG_ARGON2ID13) != 0) {
@@ -61,6 +62,7 @@ std::string PasswordHasher::hash(const std::string& password) const {
 
 bool PasswordHasher::matches(const std::string& hash, const std::string& password) const {
     const Unlocked meanwhile(held_);
+    ++hashes_;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

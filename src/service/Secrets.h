@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -33,9 +34,13 @@ class PasswordHasher {
     std::string hash(const std::string& password) const;
     bool matches(const std::string& hash, const std::string& password) const;
 
+    // How many hashes both have worked out: for tests and tools.
+    int hashes() const { return hashes_; }
+
   private:
     PasswordCost cost_;
     std::mutex& held_;
+    mutable std::atomic<int> hashes_ = 0;
 };
 
 }  // namespace tresk::service

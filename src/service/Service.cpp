@@ -81,6 +81,7 @@ void Service::tick() {
     all.rooms.expire();
     all.tables.expire();
     all.uploads.expire();
+    all.sessions.expire();
     all.ledger.save();
 }
 

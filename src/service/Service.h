@@ -25,7 +25,7 @@ struct ServiceOptions {
 };
 
 // What answering a request may have to wait for. A sign-up is a password that anybody may send.
-enum class Effort { Memory, Disk, Password, SignUp };
+enum class Effort { Memory, Disk, Password, SignUp, Mail };
 
 struct Subjects;
 

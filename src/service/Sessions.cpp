@@ -1,47 +1,55 @@
 #include "service/Sessions.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "service/Database.h"
 #include "service/Secrets.h"
 
 namespace tresk::service {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int kKeyLength = 32;
 constexpr int kSessionsPerUser = 20;  // the app logs out without telling us
+constexpr Time kKeyLife = std::chrono::days(30);
+constexpr Time kExpiryPeriod = 1h;  // so a key's last use on the disk may be an hour old
 
 }  // namespace
 
-Sessions::Sessions(Database& database, Random& random) : database_(database), random_(random) {
-    auto row = database_.query("SELECT user_id, key_hash FROM sessions");
+Sessions::Sessions(Database& database, Random& random, Clock now)
+    : database_(database), random_(random), now_(std::move(now)) {
+    auto row = database_.query("SELECT user_id, key_hash, used FROM sessions");
     while (row.executeStep()) {
         const int user_id = row.getColumn(0).getInt();
         std::string hash = row.getColumn(1).getString();
-        owners_[hash] = user_id;
+        keys_[hash] = {.user_id = user_id, .used = Time(row.getColumn(2).getInt64())};
         hashes_[user_id].push_back(std::move(hash));
     }
 }
 
 std::string Sessions::open(int user_id) {
     std::string key = random_code(random_, kKeyLength);
-    database_.run("INSERT INTO sessions (user_id, key_hash) VALUES (?, ?)", user_id,
-                  quick_hash(key));
+    database_.run("INSERT INTO sessions (user_id, key_hash, used) VALUES (?, ?, ?)", user_id,
+                  quick_hash(key), now_());
     database_.run(
         "DELETE FROM sessions WHERE id IN"
         " (SELECT id FROM sessions WHERE user_id = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
         user_id, kSessionsPerUser);
-    reload(user_id);
+    reload_after_commit(user_id);
     return key;
 }
 
 void Sessions::close_others(int user_id, const std::string& kept_key) {
     database_.run("DELETE FROM sessions WHERE user_id = ? AND key_hash <> ?", user_id,
                   quick_hash(kept_key));
-    reload(user_id);
+    reload_after_commit(user_id);
 }
 
 void Sessions::close_all(int user_id) {
     database_.run("DELETE FROM sessions WHERE user_id = ?", user_id);
-    reload(user_id);
+    reload_after_commit(user_id);
 }
 
 bool Sessions::is_valid(int user_id, std::string_view key) const {
@@ -51,23 +59,79 @@ bool Sessions::is_valid(int user_id, std::string_view key) const {
 int Sessions::owner(std::string_view key) const {
     if (key.empty()) return 0;
     const std::string hash = quick_hash(key);
+    const Time now = now_();
     const std::lock_guard lock(mutex_);
-    const auto found = owners_.find(hash);
-    return found == owners_.end() ? 0 : found->second;
+    const auto found = keys_.find(hash);
+    if (found == keys_.end() || now - found->second.used >= kKeyLife) return 0;
+    found->second.used = now;
+    found->second.unsaved = true;
+    return found->second.user_id;
+}
+
+void Sessions::expire() {
+    const Time now = now_();
+    if (now < next_expiry_) return;
+    next_expiry_ = now + kExpiryPeriod;
+    save_uses();
+    std::vector<int> expired;
+    {
+        const std::lock_guard lock(mutex_);
+        for (const auto& [hash, key] : keys_) {
+            if (now - key.used >= kKeyLife) expired.push_back(key.user_id);
+        }
+    }
+    database_.run("DELETE FROM sessions WHERE used <= ?", now - kKeyLife);
+    std::ranges::sort(expired);
+    const auto [end, _] = std::ranges::unique(expired);
+    std::for_each(expired.begin(), end, [this](int user_id) { reload(user_id); });
+}
+
+void Sessions::save_uses() {
+    std::vector<std::pair<std::string, Time>> uses;
+    {
+        const std::lock_guard lock(mutex_);
+        for (const auto& [hash, key] : keys_) {
+            if (key.unsaved) uses.emplace_back(hash, key.used);
+        }
+    }
+    auto change = database_.transaction();
+    for (const auto& [hash, used] : uses) {
+        database_.run("UPDATE sessions SET used = ? WHERE key_hash = ?", used, hash);
+    }
+    change.commit();
+    const std::lock_guard lock(mutex_);
+    for (const auto& [hash, used] : uses) {
+        const auto found = keys_.find(hash);
+        if (found != keys_.end() && found->second.used == used) found->second.unsaved = false;
+    }
+}
+
+void Sessions::reload_after_commit(int user_id) {
+    database_.after_commit([this, user_id] { reload(user_id); });
 }
 
 void Sessions::reload(int user_id) {
-    std::vector<std::string> live;
-    auto row = database_.query("SELECT key_hash FROM sessions WHERE user_id = ?", user_id);
-    while (row.executeStep()) live.push_back(row.getColumn(0).getString());
+    std::vector<std::pair<std::string, Time>> live;
+    auto row = database_.query("SELECT key_hash, used FROM sessions WHERE user_id = ?", user_id);
+    while (row.executeStep()) {
+        live.emplace_back(row.getColumn(0).getString(), Time(row.getColumn(1).getInt64()));
+    }
 
     const std::lock_guard lock(mutex_);
-    for (const std::string& hash : hashes_[user_id]) owners_.erase(hash);
-    for (const std::string& hash : live) owners_[hash] = user_id;
-    if (live.empty()) {
+    std::unordered_map<std::string, Key> before;
+    for (const std::string& hash : hashes_[user_id]) before.insert(keys_.extract(hash));
+    std::vector<std::string> hashes;
+    for (auto& [hash, used] : live) {
+        const auto kept = before.find(hash);  // a use that is not on the disk yet
+        keys_[hash] = kept != before.end() && kept->second.used > used
+                          ? kept->second
+                          : Key{.user_id = user_id, .used = used};
+        hashes.push_back(std::move(hash));
+    }
+    if (hashes.empty()) {
         hashes_.erase(user_id);
     } else {
-        hashes_[user_id] = std::move(live);
+        hashes_[user_id] = std::move(hashes);
     }
 }
 

@@ -5,6 +5,15 @@
 namespace tresk::service {
 namespace {
 
+using namespace std::chrono_literals;
+
+// One account may keep the password threads busy for a while, but not for everybody.
+constexpr int kPasswordUses = 20;
+constexpr Time kPasswordUseWindow = 15min;
+// Nobody taps that fast, and a burst fits the app's start-up.
+constexpr Time kWriteInterval = 200ms;
+constexpr int kWriteBurst = 20;
+
 // A slow mail program or folder must not hold up everybody else.
 template <typename Argument>
 std::function<void(const Argument&)> without_lock(std::function<void(const Argument&)> slow,
@@ -22,12 +31,15 @@ Subjects::Subjects(const ServiceOptions& options, Random& random)
     : now(options.now),
       database(options.database),
       hasher(options.password_cost, mutex),
-      sessions(database, random),
+      password_uses(kPasswordUses, kPasswordUseWindow),
+      writes(kWriteInterval, kWriteBurst),
+      sessions(database, random, now),
       uploads(database, sessions, now),
       notices(database, now, options.site_url),
-      accounts(database, hasher, sessions, uploads, notices, now,
+      accounts(database, hasher, sessions, password_uses, uploads, notices, now,
                without_lock(options.recall_mail, mutex), options.sign_ups_per_address),
-      logins(database, hasher, sessions, random, now, without_lock(options.send_mail, mutex)),
+      logins(database, hasher, sessions, password_uses, random, now,
+             without_lock(options.send_mail, mutex)),
       players(database, now, [this](int user_id) { return games->game_of(user_id).has_value(); }),
       social(database, players, notices),
       statistics(database, players, now),

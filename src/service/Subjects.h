@@ -7,6 +7,7 @@
 #include "service/Ledger.h"
 #include "service/Logins.h"
 #include "service/Notices.h"
+#include "service/Pace.h"
 #include "service/PublicTables.h"
 #include "service/Rooms.h"
 #include "service/Service.h"
@@ -33,6 +34,8 @@ struct Subjects {
     Clock now;
     Database database;
     PasswordHasher hasher;
+    RateLimit password_uses;  // log-ins and password changes that succeed, per account
+    Pace writes;              // requests that write to the disk, per account
     Sessions sessions;
     Uploads uploads;
     Notices notices;

@@ -1,4 +1,6 @@
+#include "rig/TemporaryFolder.h"
 #include "service/ServiceTest.h"
+#include "service/Subjects.h"
 
 namespace tresk::service {
 namespace {
@@ -128,6 +130,73 @@ TEST_F(AccountsTest, GuessesAndResetsAreLimited) {
                                                     login_fields(bob.email, bob.password)),
                             .peer = "192.0.2.1"};
     EXPECT_EQ(get_xml_int(rig.service.answer(elsewhere).body, "error"), 0);
+}
+
+TEST_F(AccountsTest, AFailedCommitLeavesTheKeysAsTheDiskHasThem) {
+    TestUser tablet = ann;
+    tablet.key = get_xml_data(call("login.php", login_fields(ann.email, ann.password)), "sk");
+    Database& database = rig.service.subjects().database;
+    // A change of the user fails only when it commits.
+    database.run(
+        "CREATE TABLE trap (user_id INTEGER REFERENCES users DEFERRABLE INITIALLY DEFERRED)");
+    database.run(
+        "CREATE TRIGGER trap AFTER UPDATE ON users BEGIN INSERT INTO trap VALUES (0); END");
+
+    EXPECT_ANY_THROW(call("update_user.php", kVersionField + ann.user_id() +
+                                                 "<display_name>Anna</display_name>"
+                                                 "<password>brand new</password>"));
+    database.run("DROP TRIGGER trap");
+    EXPECT_TRUE(is_logged_in(tablet));
+    EXPECT_EQ(login(ann, ann.password), 0);
+}
+
+TEST(KeysTest, AKeyUnusedForThirtyDaysExpiresAndItsUsesOutliveARestart) {
+    const TemporaryFolder folder;
+    Time elapsed{};
+    const auto start = [&] {
+        return std::make_unique<ServiceRig>([&] { return elapsed; }, 1, folder.path / "tresk.db");
+    };
+    auto rig = start();
+    const TestUser ann = rig->sign_up("Ann");
+    const TestUser phone{
+        .id = ann.id,
+        .key = get_xml_data(rig->call("login.php", login_fields(ann.email, ann.password)), "sk")};
+    const auto is_logged_in = [&](const TestUser& user) {
+        return get_xml_int(rig->call("get_user_info.php", "<v>11</v>" + user.u()), "error") == 0;
+    };
+
+    elapsed += std::chrono::days(29);
+    ASSERT_TRUE(is_logged_in(ann));
+    rig->service.tick();
+    rig = start();
+    elapsed += std::chrono::days(2);
+    EXPECT_TRUE(is_logged_in(ann));
+    EXPECT_FALSE(is_logged_in(phone));
+    rig->service.tick();
+    EXPECT_EQ(rig->service.subjects().database.number("SELECT count(*) FROM sessions"), 1);
+}
+
+TEST(UpgradeTest, AnOlderFileKeepsItsKeysAndMailedPasswords) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "tresk.db";
+    const std::string key(32, 'K');
+    const std::string mailed = "MAILEDPASSWORD";
+    {
+        Database older(file, 2);
+        older.run(
+            "INSERT INTO users (email, name, password_hash, avatar_id, rating)"
+            " VALUES ('jo@example.org', 'Joanna', '-', 0, 1000)");
+        older.run("INSERT INTO sessions (user_id, key_hash) VALUES (11, ?)", quick_hash(key));
+        older.run("INSERT INTO resets VALUES (11, ?, ?)", quick_hash(mailed),
+                  ServiceRig::kStart + std::chrono::days(365 * 100));
+    }
+    // The upgrade counts the keys as used when it runs.
+    Time elapsed = system_clock()() - ServiceRig::kStart + std::chrono::days(29);
+    ServiceRig rig([&] { return elapsed; }, 1, file);
+    const TestUser jo{.id = 11, .key = key};
+    EXPECT_EQ(get_xml_int(rig.call("get_user_info.php", "<v>11</v>" + jo.u()), "error"), 0);
+    EXPECT_EQ(get_xml_int(rig.call("login.php", login_fields("jo@example.org", mailed)), "error"),
+              0);
 }
 
 TEST_F(AccountsTest, DeletionLeavesNothingBehind) {

@@ -109,15 +109,17 @@ void measure_sign_up_flood() {
         return Connection(port).get(signed_target(salt, endpoint, fields)).body;
     };
     const TestUser ann = sign_up(call, "Ann");
-    const std::string log_in_target =
-        signed_target(salt, "login.php", login_fields(ann.email, ann.password));
+    const TestUser bob = sign_up(call, "Bob");  // the log-ins of one account are limited
+    const auto log_in_target = [&](const TestUser& user) {
+        return signed_target(salt, "login.php", login_fields(user.email, user.password));
+    };
     const std::string sign_up_target =
         signed_target(salt, "new_user.php",
                       login_fields(ann.email, "open sesame") + tagged("display_name", "Eve") +
                           tagged("avatar_id", 0));
 
     std::printf("One Argon2id check by libsodium alone: %.1f ms\n", bare_check_ms());
-    print("alone", log_in(port, log_in_target));
+    print("alone", log_in(port, log_in_target(ann)));
 
     const auto start = Clock::now();
     std::vector<std::unique_ptr<Connection>> flood;
@@ -129,7 +131,8 @@ void measure_sign_up_flood() {
         auto counts = answers(flood);
         return std::pair(Seconds(Clock::now() - start) / 1ms, std::move(counts));
     });
-    print("while 127.0.0.2 sends 300 sign-ups for a taken address", log_in(port, log_in_target));
+    print("while 127.0.0.2 sends 300 sign-ups for a taken address",
+          log_in(port, log_in_target(bob)));
     const auto [ms, counts] = counted.get();
     std::printf("The 300 sign-ups were all answered after %.0f ms:", ms);
     for (const auto& [answer, count] : counts) std::printf(" %d %s", count, answer.c_str());

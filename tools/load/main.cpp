@@ -101,16 +101,25 @@ void measure_top_rate(Crowd& crowd, const std::vector<Polls>& players, pid_t ser
                 process_figure(service, "status", "VmHWM:") / 1024);
 }
 
-int log_in_until(Clock::time_point end, int port, const std::string& salt, const char* name) {
-    Connection connection(port);
+// From an address of its own, with a new account whenever the last has spent its log-ins.
+int log_in_until(Clock::time_point end, int port, const std::string& salt, const std::string& name,
+                 const char* from) {
+    Connection connection(port, from);
     const Caller call = [&](std::string_view endpoint, const std::string& fields) {
         return connection.get(signed_target(salt, endpoint, fields)).body;
     };
-    const TestUser user = sign_up(call, name);
+    TestUser user = sign_up(call, name);
     int logins = 0;
-    for (; Clock::now() < end; ++logins) {
+    for (int accounts = 1; Clock::now() < end;) {
         const std::string answer = call("login.php", login_fields(user.email, user.password));
-        if (Common::get_xml_int(answer, "error") != 0) throw std::runtime_error("a log-in failed");
+        const int error = Common::get_xml_int(answer, "error");
+        if (error == 0) {
+            ++logins;
+        } else if (error == 9) {
+            user = sign_up(call, name + std::to_string(++accounts));
+        } else {
+            throw std::runtime_error("a log-in failed");
+        }
     }
     return logins;
 }
@@ -118,8 +127,11 @@ int log_in_until(Clock::time_point end, int port, const std::string& salt, const
 void measure_waits(Crowd& crowd, int port, const std::string& salt) {
     const auto end = Clock::now() + duration_cast<Clock::duration>(kRealSpan);
     std::vector<std::future<int>> visitors;
-    for (const char* name : {"Ann", "Bob", "Cy", "Dee"}) {
-        visitors.push_back(std::async(std::launch::async, log_in_until, end, port, salt, name));
+    const std::pair<const char*, const char*> people[]{
+        {"Ann", "127.0.0.2"}, {"Bob", "127.0.0.3"}, {"Cy", "127.0.0.4"}, {"Dee", "127.0.0.5"}};
+    for (const auto& [name, from] : people) {
+        visitors.push_back(
+            std::async(std::launch::async, log_in_until, end, port, salt, name, from));
     }
     const std::vector<Seconds> waits = crowd.poll(kRealPause, kRealSpan);
     int logins = 0;

@@ -18,6 +18,7 @@ constexpr std::size_t kMemoryPerConnection = 40 * 1024;  // a game dump's addres
 constexpr int kPasswordThreads = 2;                      // each hash takes 64 MB
 constexpr std::size_t kMostWaitingPasswords = 200;
 constexpr int kSignUpThreads = 1;  // a flood of them must leave the log-ins their own threads
+constexpr int kMailThreads = 1;    // a slow mail program holds up nobody's log-in
 
 Address peer_of(MHD_Connection* connection) {
     return Address::of(
@@ -100,7 +101,8 @@ Server::Server(Service& service, Listener& listener, ServerOptions options, Erro
       request_deadlines_(options.request_time),
       disk_workers_(1, kMostConnections),
       password_workers_(kPasswordThreads, kMostWaitingPasswords),
-      sign_up_workers_(kSignUpThreads, kMostWaitingPasswords) {
+      sign_up_workers_(kSignUpThreads, kMostWaitingPasswords),
+      mail_workers_(kMailThreads, kMostWaitingPasswords) {
     unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
     std::vector<MHD_OptionItem> items{
         {MHD_OPTION_LISTEN_SOCKET, listener.release(), nullptr},
@@ -130,6 +132,7 @@ Server::~Server() {
     // The daemon cannot stop while a connection sleeps.
     password_workers_.stop();
     sign_up_workers_.stop();
+    mail_workers_.stop();
     disk_workers_.stop();
     MHD_stop_daemon(daemon_);
 }
@@ -167,6 +170,7 @@ bool Server::start_answer(MHD_Connection* connection, Exchange& exchange) {
     };
     Workers& workers = effort == Effort::Password ? password_workers_
                        : effort == Effort::SignUp ? sign_up_workers_
+                       : effort == Effort::Mail   ? mail_workers_
                                                   : disk_workers_;
     const bool accepted = workers.offer([=] { MHD_suspend_connection(connection); },
                                         [=, this, &exchange](bool cancelled) {

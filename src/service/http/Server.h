@@ -75,6 +75,7 @@ class Server {
     Workers disk_workers_;
     Workers password_workers_;
     Workers sign_up_workers_;
+    Workers mail_workers_;
     MHD_Daemon* daemon_ = nullptr;
     std::jthread ticker_;
 };

@@ -71,15 +71,16 @@ TEST_F(ProgramTest, WhatWasAnsweredSurvivesAKill) {
     std::atomic<int> answered = 0;
     std::jthread writer([&] {
         const auto write = [&] {
-            while (true) {
-                call("update_avatar.php",
-                     kVersionField + ann.user_id() + tagged("avatar_id", (answered + 1) % 40));
-                ++answered;
+            while (true) {  // a write refused for its pace changes nothing
+                answered +=
+                    call("update_avatar.php", kVersionField + ann.user_id() +
+                                                  tagged("avatar_id", (answered + 1) % 40)) ==
+                    "<error>0</error>";
             }
         };
         EXPECT_THROW(write(), std::runtime_error);
     });
-    while (answered < 25) std::this_thread::yield();
+    while (answered < 10) std::this_thread::yield();
     process->stop(SIGKILL);
     writer.join();
     start();

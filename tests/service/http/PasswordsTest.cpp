@@ -1,0 +1,172 @@
+// What one account, or strangers on many addresses, can make the password work and the disk do.
+
+#include <gmock/gmock.h>
+#include <poll.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+#include "core/Common.h"
+#include "rig/Connection.h"
+#include "rig/Requests.h"
+#include "service/Subjects.h"
+#include "service/http/Loopback.h"
+
+namespace tresk::service {
+namespace {
+
+using namespace std::chrono_literals;
+using Common::get_xml_int;
+using Common::tagged;
+
+class PasswordsTest : public testing::Test {
+  protected:
+    // Each on a connection of its own.
+    int status(std::string_view endpoint, const std::string& fields, const char* from = nullptr) {
+        const Answer answer =
+            Connection(loopback.port(), from).get(loopback.target(endpoint, fields));
+        return get_xml_int(answer.body, "error");
+    }
+    int login(const TestUser& user, const std::string& password, const char* from = nullptr) {
+        return status("login.php", login_fields(user.email, password), from);
+    }
+    int reset(const TestUser& user, const char* from = nullptr) {
+        return status("password_reset.php", kVersionField + tagged("email", user.email), from);
+    }
+    int hashes() { return loopback.service.subjects().hasher.hashes(); }
+    std::string mailed_password(std::size_t mail) {
+        const std::lock_guard gate(mail_gate);
+        const std::string& body = mails.at(mail).body;
+        return body.substr(body.find("\n    ") + 5, 14);
+    }
+    void pass(Time span) { elapsed = elapsed.load() + span; }
+
+    std::atomic<Time> elapsed{std::chrono::days(20'000)};
+    std::mutex mail_gate;  // held, it keeps the mail program busy
+    std::atomic<int> mailing = 0;
+    std::vector<Mail> mails;
+    Loopback loopback{{.now = [this] { return elapsed.load(); },
+                       .send_mail =
+                           [this](const Mail& mail) {
+                               ++mailing;
+                               const std::lock_guard gate(mail_gate);
+                               mails.push_back(mail);
+                           }}};
+    const Caller call = [this](std::string_view endpoint, const std::string& fields) {
+        return Connection(loopback.port()).get(loopback.target(endpoint, fields)).body;
+    };
+    const TestUser ann = sign_up(call, "Ann");
+    const TestUser bob = sign_up(call, "Bob");
+};
+
+TEST_F(PasswordsTest, OneAccountsLogInsAndPasswordChangesAreCountedBeforeAnyHash) {
+    const auto change_password = [&] {
+        return status("update_user.php", kVersionField + ann.user_id() +
+                                             tagged("display_name", "Ann") +
+                                             tagged("password", ann.password));
+    };
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(login(ann, ann.password), 0) << i;
+        ASSERT_EQ(change_password(), 0) << i;
+    }
+    const int before = hashes();
+    EXPECT_EQ(login(ann, ann.password), 9);
+    EXPECT_EQ(change_password(), 9);
+    EXPECT_EQ(hashes(), before);
+    EXPECT_EQ(login(bob, bob.password), 0);
+
+    pass(15min);
+    EXPECT_EQ(login(ann, ann.password), 0);
+}
+
+TEST_F(PasswordsTest, StrangersOnManyAddressesShareOneCountOfFailures) {
+    ASSERT_EQ(login(ann, ann.password), 0);  // the owner's address
+    for (const char* stranger : {"127.0.0.2", "127.0.0.3"}) {
+        for (int i = 0; i < 10; ++i) ASSERT_EQ(login(ann, "guessed", stranger), 1) << stranger;
+    }
+    const int before = hashes();
+    EXPECT_EQ(login(ann, "guessed", "127.0.0.4"), 9);
+    EXPECT_EQ(login(ann, ann.password, "127.0.0.4"), 9);
+    EXPECT_EQ(hashes(), before);
+    EXPECT_EQ(login(ann, "mistyped"), 1);
+    EXPECT_EQ(login(ann, ann.password), 0);
+    EXPECT_EQ(login(bob, bob.password, "127.0.0.4"), 0);
+
+    pass(1h);
+    EXPECT_EQ(login(ann, ann.password, "127.0.0.4"), 0);
+}
+
+TEST_F(PasswordsTest, AnUnknownAddressCostsOneHashAsAKnownOneDoes) {
+    for (const std::string& email : {std::string("nobody@example.org"), ann.email}) {
+        const int before = hashes();
+        ASSERT_EQ(status("login.php", login_fields(email, "guessed")), 1);
+        EXPECT_EQ(hashes() - before, 1) << email;
+    }
+}
+
+TEST_F(PasswordsTest, ResetsAreCountedPerAccountAndAddressAndBoundedPerAccount) {
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(reset(ann, "127.0.0.2"), 0);
+    EXPECT_EQ(reset(ann, "127.0.0.2"), 9);
+    EXPECT_EQ(reset(ann), 0) << "the owner";
+
+    for (const char* stranger : {"127.0.0.3", "127.0.0.4"}) {
+        for (int i = 0; i < 3; ++i) ASSERT_EQ(reset(ann, stranger), 0) << stranger;
+    }
+    EXPECT_EQ(reset(ann, "127.0.0.5"), 9);
+    EXPECT_EQ(mails.size(), 10);
+    EXPECT_EQ(reset(bob, "127.0.0.5"), 0);
+}
+
+TEST_F(PasswordsTest, ANewResetLeavesThePasswordsMailedBeforeGood) {
+    ASSERT_EQ(reset(ann), 0);
+    ASSERT_EQ(reset(ann), 0);
+    EXPECT_EQ(login(ann, mailed_password(0)), 0);
+    EXPECT_EQ(login(ann, mailed_password(0)), 1) << "once";
+    EXPECT_EQ(login(ann, mailed_password(1)), 0);
+}
+
+TEST_F(PasswordsTest, ResetsWaitingForTheMailHoldUpNoLogIn) {
+    std::unique_lock held(mail_gate);
+    std::vector<std::unique_ptr<Connection>> resets;
+    for (int i = 0; i < 3; ++i) {
+        resets.push_back(std::make_unique<Connection>(loopback.port()));
+        resets.back()->ask(
+            loopback.target("password_reset.php", kVersionField + tagged("email", ann.email)));
+    }
+    while (mailing == 0) std::this_thread::yield();
+
+    Connection owner(loopback.port());
+    owner.ask(loopback.target("login.php", login_fields(bob.email, bob.password)));
+    pollfd socket{.fd = owner.socket(), .events = POLLIN};
+    constexpr int kGiveUpMs = 10'000;  // only a broken service takes this long
+    std::optional<Answer> answer;
+    while (!answer && poll(&socket, 1, kGiveUpMs) > 0) answer = owner.receive();
+    ASSERT_TRUE(answer) << "the log-in waited for the mail";
+    EXPECT_EQ(get_xml_int(answer->body, "error"), 0);
+
+    held.unlock();
+    for (const auto& connection : resets) {
+        EXPECT_EQ(get_xml_int(connection->await_answer().body, "error"), 0);
+    }
+}
+
+TEST_F(PasswordsTest, OneAccountsWritesArePaced) {
+    const auto write = [&](const TestUser& user) {
+        return status("update_avatar.php",
+                      kVersionField + user.user_id() + tagged("avatar_id", 1));
+    };
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(write(ann), 0) << i;
+    const int before = loopback.service.subjects().notices.unread_count(bob.id);
+    EXPECT_EQ(write(ann), 9);
+    EXPECT_EQ(status("send_add_friend.php", ann.user_id() + tagged("friend_id", bob.id)), 9);
+    EXPECT_EQ(loopback.service.subjects().notices.unread_count(bob.id), before);
+    EXPECT_EQ(write(bob), 0);
+
+    pass(200ms);
+    EXPECT_EQ(write(ann), 0);
+    EXPECT_EQ(write(ann), 9);
+}
+
+}  // namespace
+}  // namespace tresk::service

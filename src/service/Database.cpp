@@ -89,6 +89,10 @@ CREATE INDEX notices_by_sender ON notices (sender_id);
 
 -- The search, which finds names by their beginning.
 CREATE INDEX users_by_lower_name ON users (lower(name), rating DESC);
+)sql",
+                               R"sql(
+-- The top rated, among only those who have played: a million who have not then cost nothing.
+CREATE INDEX users_who_played ON users (rating DESC, id) WHERE wins + losses > 0;
 )sql"};
 
 constexpr int kBusyTimeoutMs = 2000;  // a backup may hold the file for a moment

@@ -23,6 +23,7 @@ class Database {
     // SQL is a literal and values are bound, so no input can change a statement.
     template <typename... Values>
     SQLite::Statement query(const char* sql, const Values&... values) {
+        ++statements_;
         SQLite::Statement statement(connection_, sql);
         [[maybe_unused]] int index = 0;
         (bind(statement, ++index, values), ...);
@@ -43,6 +44,8 @@ class Database {
     }
 
     int last_id() const { return static_cast<int>(connection_.getLastInsertRowid()); }
+    // How many statements have been made so far: what a request costs, told without a clock.
+    long statements() const { return statements_; }
 
     // Rolls back unless it is committed.
     SQLite::Transaction transaction() { return SQLite::Transaction(connection_); }
@@ -56,6 +59,7 @@ class Database {
     }
 
     SQLite::Database connection_;
+    long statements_ = 0;
 };
 
 }  // namespace tresk::service

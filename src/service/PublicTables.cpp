@@ -76,14 +76,18 @@ std::string PublicTables::waiting_check_in(const Call& call) {
         waiter->game_id = 0;  // came too late for that game
         waiter->since = now_();
     }
-    if (!waiter->game_id) try_to_form_game(*waiter);
+    std::vector<int> room;
+    if (!waiter->game_id) {
+        room = room_of(*waiter);
+        try_to_form_game(*waiter, room);
+    }
     if (waiter->game_id) {
         return status_field(Status::Ok, "e") + tagged("s", kGameFormed) +
                tagged("game_id", waiter->game_id) +
                tagged("pos", rooms_.position(waiter->game_id, call.user_id));
     }
     std::string records;
-    for (const int user_id : room_of(*waiter)) {
+    for (const int user_id : room) {
         add_record(records, player_record(players_.find(user_id).value()) + tagged("p", 0));
     }
     return status_field(Status::Ok, "e") + tagged("s", kStillWaiting) + tagged("ps", records);
@@ -116,19 +120,23 @@ std::vector<int> PublicTables::waiting_at(const PublicTable& table) const {
     return user_ids;
 }
 
-bool PublicTables::get_along(int one, int other) const {
-    return one != other && !social_.has_blocked(one, other) && !social_.has_blocked(other, one);
+bool PublicTables::get_along(int one, int other, const Social::Blocks& blocks) {
+    return one != other && !blocks.contains({one, other}) && !blocks.contains({other, one});
 }
 
 // Each takes the first room in which everybody gets along with them, in the order of arrival: so
 // nobody sees a person whom they cannot play with, a newcomer moves nobody, and each waits no
 // longer than if there were no blocks.
 std::vector<std::vector<int>> PublicTables::rooms_at(const PublicTable& table) const {
+    const std::vector<int> waiting = waiting_at(table);
+    // In one query: a query per pair took 69 ms among 60 who block each other.
+    const Social::Blocks blocks = social_.blocks_among(waiting);
     std::vector<std::vector<int>> rooms;
-    for (const int user_id : waiting_at(table)) {
+    for (const int user_id : waiting) {
         const auto fits = [&](const std::vector<int>& room) {
-            return room.size() < kSeatCount &&
-                   std::ranges::all_of(room, [&](int other) { return get_along(user_id, other); });
+            return room.size() < kSeatCount && std::ranges::all_of(room, [&](int other) {
+                       return get_along(user_id, other, blocks);
+                   });
         };
         const auto room = std::ranges::find_if(rooms, fits);
         if (room == rooms.end()) {
@@ -147,8 +155,7 @@ std::vector<int> PublicTables::room_of(const Waiter& waiter) const {
     return {waiter.user_id};
 }
 
-void PublicTables::try_to_form_game(const Waiter& waiter) {
-    std::vector<int> party = room_of(waiter);
+void PublicTables::try_to_form_game(const Waiter& waiter, std::vector<int> party) {
     // The user who is asking becomes the host: the only one who is surely still there.
     std::ranges::stable_partition(party, [&](int user_id) { return user_id == waiter.user_id; });
     if (party.size() < kSeatCount && now_() - waiter.since < kWaitForPeople) return;

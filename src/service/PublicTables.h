@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "service/Call.h"
+#include "service/Social.h"
 #include "service/Time.h"
 
 namespace tresk::service {
 
 class Players;
 class Rooms;
-class Social;
 class Statistics;
 struct PublicTable;
 
@@ -39,12 +39,13 @@ class PublicTables {
     bool admits(const PublicTable& table, int user_id) const;
     // Those who still poll and have no game yet, longest waiting first.
     std::vector<int> waiting_at(const PublicTable& table) const;
-    bool get_along(int one, int other) const;
+    static bool get_along(int one, int other, const Social::Blocks& blocks);
     // The waiting users of a table in rooms of up to three who all get along.
     std::vector<std::vector<int>> rooms_at(const PublicTable& table) const;
     // In the order of arrival.
     std::vector<int> room_of(const Waiter& waiter) const;
-    void try_to_form_game(const Waiter& waiter);
+    // `party` is the waiter's room.
+    void try_to_form_game(const Waiter& waiter, std::vector<int> party);
 
     const Players& players_;
     const Social& social_;

@@ -19,6 +19,16 @@ bool Social::has_blocked(int user_id, int other_id) const {
         kBlocked, other_id);
 }
 
+Social::Blocks Social::blocks_among(const std::vector<int>& user_ids) const {
+    std::string ids;
+    for (const int user_id : user_ids) ids += (ids.empty() ? "" : ",") + std::to_string(user_id);
+    auto rows = database_.query(kBlocksAmongSql, "[" + ids + "]");
+    Blocks blocks;
+    while (rows.executeStep())
+        blocks.emplace(rows.getColumn(0).getInt(), rows.getColumn(1).getInt());
+    return blocks;
+}
+
 std::string Social::get_friends(const Call& call) {
     return list(call.user_id, kFriend);
 }

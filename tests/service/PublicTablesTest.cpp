@@ -1,4 +1,5 @@
 #include "service/ServiceTest.h"
+#include "service/Subjects.h"
 
 namespace tresk::service {
 namespace {
@@ -129,6 +130,28 @@ TEST_F(PublicTablesTest, ARobotTakesTheSeatOfSomebodyWhoNeverArrives) {
     EXPECT_THAT(seated(ann, game_id), ElementsAre(ann.id, bob.id, 1));
     EXPECT_EQ(status("start_game.php", game), 0);
     EXPECT_EQ(get_xml_int(poll(cy), "s"), 1) << "back in the queue";
+}
+
+TEST_F(PublicTablesTest, ACheckInAmongSixtyWhoBlockEachOtherCostsWhatItDoesAmongThree) {
+    Database& database = rig.service.subjects().database;
+    const auto block_each_other = [&] {
+        database.run(
+            "INSERT OR IGNORE INTO relations"
+            " SELECT one.id, 'blocked', other.id FROM users one, users other WHERE one.id <> "
+            "other.id");
+    };
+    const auto statements_of_a_check_in = [&] {
+        const long before = database.statements();
+        EXPECT_EQ(get_xml_int(poll(ann), "s"), 1);
+        return database.statements() - before;
+    };
+    for (const TestUser& user : {ann, bob, cy}) enter(user);
+    block_each_other();
+    const long among_three = statements_of_a_check_in();
+    for (int i = 3; i < 60; ++i) enter(rig.sign_up("P" + std::to_string(i)));
+    block_each_other();
+    EXPECT_EQ(statements_of_a_check_in(), among_three);
+    EXPECT_THAT(room_of(ann), ElementsAre(ann.id));
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ std::string PublicTables::enter_table(const Call& call) {
     }
     leave(call.user_id);
     rooms_.leave(call.user_id);
+    blocks_.reset();
     queue_.push_back(
         {.user_id = call.user_id, .table = &*table, .since = now_(), .last_seen = now_()});
     return status_field(Status::Ok);
@@ -94,12 +95,16 @@ std::string PublicTables::waiting_check_in(const Call& call) {
 }
 
 void PublicTables::leave(int user_id) {
-    std::erase_if(queue_, [&](const Waiter& waiter) { return waiter.user_id == user_id; });
+    if (std::erase_if(queue_, [&](const Waiter& waiter) { return waiter.user_id == user_id; })) {
+        blocks_.reset();
+    }
 }
 
 void PublicTables::expire() {
     const Time oldest = now_() - kForgottenAfter;
-    std::erase_if(queue_, [&](const Waiter& waiter) { return waiter.last_seen < oldest; });
+    if (std::erase_if(queue_, [&](const Waiter& waiter) { return waiter.last_seen < oldest; })) {
+        blocks_.reset();
+    }
 }
 
 bool PublicTables::admits(const PublicTable& table, int user_id) const {
@@ -120,6 +125,16 @@ std::vector<int> PublicTables::waiting_at(const PublicTable& table) const {
     return user_ids;
 }
 
+const Social::Blocks& PublicTables::blocks() {
+    if (!blocks_ || blocks_read_at_ != social_.block_changes()) {
+        std::vector<int> user_ids;
+        for (const Waiter& waiter : queue_) user_ids.push_back(waiter.user_id);
+        blocks_ = social_.blocks_among(user_ids);
+        blocks_read_at_ = social_.block_changes();
+    }
+    return *blocks_;
+}
+
 bool PublicTables::get_along(int one, int other, const Social::Blocks& blocks) {
     return one != other && !blocks.contains({one, other}) && !blocks.contains({other, one});
 }
@@ -127,15 +142,14 @@ bool PublicTables::get_along(int one, int other, const Social::Blocks& blocks) {
 // Each takes the first room in which everybody gets along with them, in the order of arrival: so
 // nobody sees a person whom they cannot play with, a newcomer moves nobody, and each waits no
 // longer than if there were no blocks.
-std::vector<std::vector<int>> PublicTables::rooms_at(const PublicTable& table) const {
-    const std::vector<int> waiting = waiting_at(table);
-    // In one query: a query per pair took 69 ms among 60 who block each other.
-    const Social::Blocks blocks = social_.blocks_among(waiting);
+std::vector<std::vector<int>> PublicTables::rooms_at(const PublicTable& table) {
+    // Not a query per pair, which took 69 ms among 60 who block each other.
+    const Social::Blocks& known = blocks();
     std::vector<std::vector<int>> rooms;
-    for (const int user_id : waiting) {
+    for (const int user_id : waiting_at(table)) {
         const auto fits = [&](const std::vector<int>& room) {
             return room.size() < kSeatCount && std::ranges::all_of(room, [&](int other) {
-                       return get_along(user_id, other, blocks);
+                       return get_along(user_id, other, known);
                    });
         };
         const auto room = std::ranges::find_if(rooms, fits);
@@ -148,7 +162,7 @@ std::vector<std::vector<int>> PublicTables::rooms_at(const PublicTable& table) c
     return rooms;
 }
 
-std::vector<int> PublicTables::room_of(const Waiter& waiter) const {
+std::vector<int> PublicTables::room_of(const Waiter& waiter) {
     for (const std::vector<int>& room : rooms_at(*waiter.table)) {
         if (std::ranges::count(room, waiter.user_id)) return room;
     }

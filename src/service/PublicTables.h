@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,13 @@ class PublicTables {
     bool admits(const PublicTable& table, int user_id) const;
     // Those who still poll and have no game yet, longest waiting first.
     std::vector<int> waiting_at(const PublicTable& table) const;
+    // Among everybody in the queue. Read again only once the queue or a block has changed.
+    const Social::Blocks& blocks();
     static bool get_along(int one, int other, const Social::Blocks& blocks);
     // The waiting users of a table in rooms of up to three who all get along.
-    std::vector<std::vector<int>> rooms_at(const PublicTable& table) const;
+    std::vector<std::vector<int>> rooms_at(const PublicTable& table);
     // In the order of arrival.
-    std::vector<int> room_of(const Waiter& waiter) const;
+    std::vector<int> room_of(const Waiter& waiter);
     // `party` is the waiter's room.
     void try_to_form_game(const Waiter& waiter, std::vector<int> party);
 
@@ -53,6 +56,8 @@ class PublicTables {
     Rooms& rooms_;
     Clock now_;
     std::vector<Waiter> queue_;
+    std::optional<Social::Blocks> blocks_;  // none once the queue has changed
+    long blocks_read_at_ = 0;               // the social count of block changes then
 };
 
 }  // namespace tresk::service

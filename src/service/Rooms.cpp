@@ -133,8 +133,9 @@ void Rooms::expire() {
 
 std::string Rooms::new_game(const Call& call) {
     const auto rules = read_rules(call);
+    if (!rules) return status_field(Status::Refused);
     const auto code = unused_code();
-    if (!rules || !code) return status_field(Status::Refused);
+    if (!code) return status_field(Status::Refused);
     // So that an account holds one room at most that has not started.
     leave(call.user_id);
     Room& room = open(*rules);

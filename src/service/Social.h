@@ -37,6 +37,8 @@ class Social {
     // Who has blocked whom among these users, read at once: (user, blocked user).
     using Blocks = std::set<std::pair<int, int>>;
     Blocks blocks_among(const std::vector<int>& user_ids) const;
+    // Grows with every block made or lifted, so that a copy of blocks can tell that it is old.
+    long block_changes() const { return block_changes_; }
 
     std::string get_friends(const Call& call);
     std::string get_blocked(const Call& call);
@@ -56,6 +58,7 @@ class Social {
     Database& database_;
     const Players& players_;
     Notices& notices_;
+    long block_changes_ = 0;
 };
 
 }  // namespace tresk::service

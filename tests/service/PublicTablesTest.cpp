@@ -132,6 +132,15 @@ TEST_F(PublicTablesTest, ARobotTakesTheSeatOfSomebodyWhoNeverArrives) {
     EXPECT_EQ(get_xml_int(poll(cy), "s"), 1) << "back in the queue";
 }
 
+TEST_F(PublicTablesTest, AGameFormedAtATableClosesTheRoomThatTheUserOpenedMeanwhile) {
+    enter(ann);
+    const std::string code = get_xml_data(call("new_game.php", new_game_fields(ann)), "game_code");
+    enter(bob);
+    enter(cy);
+    ASSERT_GT(game_of(ann), 0);
+    EXPECT_EQ(get_xml_int(call("join_game.php", join_game_fields(bob, code)), "players"), 0);
+}
+
 TEST_F(PublicTablesTest, ACheckInAmongSixtyWhoBlockEachOtherCostsWhatItDoesAmongThree) {
     Database& database = rig.service.subjects().database;
     const auto block_each_other = [&] {
@@ -152,6 +161,10 @@ TEST_F(PublicTablesTest, ACheckInAmongSixtyWhoBlockEachOtherCostsWhatItDoesAmong
     block_each_other();
     EXPECT_EQ(statements_of_a_check_in(), among_three);
     EXPECT_THAT(room_of(ann), ElementsAre(ann.id));
+
+    call("send_remove_block.php", ann.credentials() + tagged("block_id", bob.id));
+    call("send_remove_block.php", bob.credentials() + tagged("block_id", ann.id));
+    EXPECT_THAT(room_of(ann), ElementsAre(ann.id, bob.id)) << "as soon as the blocks are lifted";
 }
 
 }  // namespace

@@ -33,6 +33,31 @@ std::string table_record(const PublicTable& table, int waiting) {
            tagged("mth", rules.must_throw_higher);
 }
 
+bool get_along(int one, int other, const Social::Blocks& blocks) {
+    return one != other && !blocks.contains({one, other}) && !blocks.contains({other, one});
+}
+
+// Each takes the first room in which everybody gets along with them, in the order of arrival: so
+// nobody sees a person whom they cannot play with, a newcomer moves nobody, and each waits no
+// longer than if there were no blocks.
+PublicTables::WaitingRooms group(const std::vector<int>& waiting, const Social::Blocks& blocks) {
+    PublicTables::WaitingRooms rooms;
+    for (const int user_id : waiting) {
+        const auto fits = [&](const std::vector<int>& room) {
+            return room.size() < kSeatCount && std::ranges::all_of(room, [&](int other) {
+                       return get_along(user_id, other, blocks);
+                   });
+        };
+        const auto room = std::ranges::find_if(rooms, fits);
+        if (room == rooms.end()) {
+            rooms.push_back({user_id});
+        } else {
+            room->push_back(user_id);
+        }
+    }
+    return rooms;
+}
+
 }  // namespace
 
 PublicTables::PublicTables(const Players& players, const Social& social,
@@ -126,40 +151,29 @@ std::vector<int> PublicTables::waiting_at(const PublicTable& table) const {
 }
 
 const Social::Blocks& PublicTables::blocks() {
+    // Not a query per pair, which took 69 ms among 60 who block each other.
     if (!blocks_ || blocks_read_at_ != social_.block_changes()) {
         std::vector<int> user_ids;
         for (const Waiter& waiter : queue_) user_ids.push_back(waiter.user_id);
         blocks_ = social_.blocks_among(user_ids);
         blocks_read_at_ = social_.block_changes();
+        ++blocks_reads_;
     }
     return *blocks_;
 }
 
-bool PublicTables::get_along(int one, int other, const Social::Blocks& blocks) {
-    return one != other && !blocks.contains({one, other}) && !blocks.contains({other, one});
-}
-
-// Each takes the first room in which everybody gets along with them, in the order of arrival: so
-// nobody sees a person whom they cannot play with, a newcomer moves nobody, and each waits no
-// longer than if there were no blocks.
-std::vector<std::vector<int>> PublicTables::rooms_at(const PublicTable& table) {
-    // Not a query per pair, which took 69 ms among 60 who block each other.
+const PublicTables::WaitingRooms& PublicTables::rooms_at(const PublicTable& table) {
+    std::vector<int> waiting = waiting_at(table);
     const Social::Blocks& known = blocks();
-    std::vector<std::vector<int>> rooms;
-    for (const int user_id : waiting_at(table)) {
-        const auto fits = [&](const std::vector<int>& room) {
-            return room.size() < kSeatCount && std::ranges::all_of(room, [&](int other) {
-                       return get_along(user_id, other, known);
-                   });
-        };
-        const auto room = std::ranges::find_if(rooms, fits);
-        if (room == rooms.end()) {
-            rooms.push_back({user_id});
-        } else {
-            room->push_back(user_id);
-        }
+    Grouping& grouping = groupings_[table.id];
+    // The same people with the same blocks make the same rooms, and working them out anew among
+    // 60 who block each other costs four check-ins among three.
+    if (grouping.waiting != waiting || grouping.blocks_read != blocks_reads_) {
+        grouping = {.rooms = group(waiting, known),
+                    .waiting = std::move(waiting),
+                    .blocks_read = blocks_reads_};
     }
-    return rooms;
+    return grouping.rooms;
 }
 
 std::vector<int> PublicTables::room_of(const Waiter& waiter) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "service/Call.h"
@@ -18,6 +19,9 @@ struct PublicTable;
 // The table list, and the queue in which strangers wait for a game.
 class PublicTables {
   public:
+    // Each of up to three users who all get along.
+    using WaitingRooms = std::vector<std::vector<int>>;
+
     PublicTables(const Players& players, const Social& social, const Statistics& statistics,
                  Rooms& rooms, Clock now);
 
@@ -37,14 +41,19 @@ class PublicTables {
         int game_id = 0;  // once a game has been formed
     };
 
+    struct Grouping {
+        WaitingRooms rooms;
+        std::vector<int> waiting;  // of whom they were made
+        long blocks_read = 0;      // with which reading of the blocks
+    };
+
     bool admits(const PublicTable& table, int user_id) const;
     // Those who still poll and have no game yet, longest waiting first.
     std::vector<int> waiting_at(const PublicTable& table) const;
     // Among everybody in the queue. Read again only once the queue or a block has changed.
     const Social::Blocks& blocks();
-    static bool get_along(int one, int other, const Social::Blocks& blocks);
-    // The waiting users of a table in rooms of up to three who all get along.
-    std::vector<std::vector<int>> rooms_at(const PublicTable& table);
+    // The waiting users of a table in rooms, worked out again only when they or the blocks change.
+    const WaitingRooms& rooms_at(const PublicTable& table);
     // In the order of arrival.
     std::vector<int> room_of(const Waiter& waiter);
     // `party` is the waiter's room.
@@ -58,6 +67,8 @@ class PublicTables {
     std::vector<Waiter> queue_;
     std::optional<Social::Blocks> blocks_;  // none once the queue has changed
     long blocks_read_at_ = 0;               // the social count of block changes then
+    long blocks_reads_ = 0;
+    std::unordered_map<int, Grouping> groupings_;  // by table id
 };
 
 }  // namespace tresk::service

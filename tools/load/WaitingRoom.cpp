@@ -81,9 +81,11 @@ void measure_waiting_room() {
     const Microseconds one = few.check_in();
     const Microseconds other = many.check_in();
     std::printf(
-        "A waiting check-in without the network, among %d who block each other: %.1f us, %.0f"
-        " statements; among %d: %.1f us, %.0f statements; ratio %.2f. SQLite alone reads the"
-        " blocks among the %d in %.1f us\n",
+        "A waiting check-in without the network, among %d who block each other: %.1f us, SQL"
+        " statements made: %.0f; among %d: %.1f us, statements: %.0f; ratio %.2f. After somebody "
+        "comes,"
+        " goes or blocks, the next one reads the blocks again: SQLite alone reads those among the"
+        " %d in %.1f us\n",
         kFew, one.count(), few.statements_per_check_in(), kMany, other.count(),
         many.statements_per_check_in(), other / one, kMany, many.bare_blocks().count());
 }

@@ -120,6 +120,10 @@ CREATE TABLE resets (
 CREATE INDEX resets_by_user ON resets (user_id);
 INSERT INTO resets SELECT user_id, password_hash, expires FROM old_resets;
 DROP TABLE old_resets;
+)sql",
+                               R"sql(
+-- The top rated, among only those who have played: a million who have not then cost nothing.
+CREATE INDEX users_who_played ON users (rating DESC, id) WHERE wins + losses > 0;
 )sql"};
 
 constexpr int kBusyTimeoutMs = 2000;  // a backup may hold the file for a moment

@@ -25,6 +25,7 @@ class Database {
     // SQL is a literal and values are bound, so no input can change a statement.
     template <typename... Values>
     SQLite::Statement query(const char* sql, const Values&... values) {
+        ++statements_;
         SQLite::Statement statement(connection_, sql);
         [[maybe_unused]] int index = 0;
         (bind(statement, ++index, values), ...);
@@ -45,6 +46,8 @@ class Database {
     }
 
     int last_id() const { return static_cast<int>(connection_.getLastInsertRowid()); }
+    // How many statements have been made so far: what a request costs, told without a clock.
+    long statements() const { return statements_; }
 
     // Rolls back unless it is committed.
     class Transaction {
@@ -77,6 +80,7 @@ class Database {
     SQLite::Database connection_;
     bool in_transaction_ = false;
     std::vector<std::function<void()>> after_commit_;
+    long statements_ = 0;
 };
 
 }  // namespace tresk::service

@@ -33,6 +33,31 @@ std::string table_record(const PublicTable& table, int waiting) {
            tagged("mth", rules.must_throw_higher);
 }
 
+bool get_along(int one, int other, const Social::Blocks& blocks) {
+    return one != other && !blocks.contains({one, other}) && !blocks.contains({other, one});
+}
+
+// Each takes the first room in which everybody gets along with them, in the order of arrival: so
+// nobody sees a person whom they cannot play with, a newcomer moves nobody, and each waits no
+// longer than if there were no blocks.
+PublicTables::WaitingRooms group(const std::vector<int>& waiting, const Social::Blocks& blocks) {
+    PublicTables::WaitingRooms rooms;
+    for (const int user_id : waiting) {
+        const auto fits = [&](const std::vector<int>& room) {
+            return room.size() < kSeatCount && std::ranges::all_of(room, [&](int other) {
+                       return get_along(user_id, other, blocks);
+                   });
+        };
+        const auto room = std::ranges::find_if(rooms, fits);
+        if (room == rooms.end()) {
+            rooms.push_back({user_id});
+        } else {
+            room->push_back(user_id);
+        }
+    }
+    return rooms;
+}
+
 }  // namespace
 
 PublicTables::PublicTables(const Players& players, const Social& social,
@@ -61,6 +86,7 @@ std::string PublicTables::enter_table(const Call& call) {
     }
     leave(call.user_id);
     rooms_.leave(call.user_id);
+    blocks_.reset();
     queue_.push_back(
         {.user_id = call.user_id, .table = &*table, .since = now_(), .last_seen = now_()});
     return status_field(Status::Ok);
@@ -76,26 +102,34 @@ std::string PublicTables::waiting_check_in(const Call& call) {
         waiter->game_id = 0;  // came too late for that game
         waiter->since = now_();
     }
-    if (!waiter->game_id) try_to_form_game(*waiter);
+    std::vector<int> room;
+    if (!waiter->game_id) {
+        room = room_of(*waiter);
+        try_to_form_game(*waiter, room);
+    }
     if (waiter->game_id) {
         return status_field(Status::Ok, "e") + tagged("s", kGameFormed) +
                tagged("game_id", waiter->game_id) +
                tagged("pos", rooms_.position(waiter->game_id, call.user_id));
     }
     std::string records;
-    for (const int user_id : room_of(*waiter)) {
+    for (const int user_id : room) {
         add_record(records, player_record(players_.find(user_id).value()) + tagged("p", 0));
     }
     return status_field(Status::Ok, "e") + tagged("s", kStillWaiting) + tagged("ps", records);
 }
 
 void PublicTables::leave(int user_id) {
-    std::erase_if(queue_, [&](const Waiter& waiter) { return waiter.user_id == user_id; });
+    if (std::erase_if(queue_, [&](const Waiter& waiter) { return waiter.user_id == user_id; })) {
+        blocks_.reset();
+    }
 }
 
 void PublicTables::expire() {
     const Time oldest = now_() - kForgottenAfter;
-    std::erase_if(queue_, [&](const Waiter& waiter) { return waiter.last_seen < oldest; });
+    if (std::erase_if(queue_, [&](const Waiter& waiter) { return waiter.last_seen < oldest; })) {
+        blocks_.reset();
+    }
 }
 
 bool PublicTables::admits(const PublicTable& table, int user_id) const {
@@ -116,39 +150,40 @@ std::vector<int> PublicTables::waiting_at(const PublicTable& table) const {
     return user_ids;
 }
 
-bool PublicTables::get_along(int one, int other) const {
-    return one != other && !social_.has_blocked(one, other) && !social_.has_blocked(other, one);
-}
-
-// Each takes the first room in which everybody gets along with them, in the order of arrival: so
-// nobody sees a person whom they cannot play with, a newcomer moves nobody, and each waits no
-// longer than if there were no blocks.
-std::vector<std::vector<int>> PublicTables::rooms_at(const PublicTable& table) const {
-    std::vector<std::vector<int>> rooms;
-    for (const int user_id : waiting_at(table)) {
-        const auto fits = [&](const std::vector<int>& room) {
-            return room.size() < kSeatCount &&
-                   std::ranges::all_of(room, [&](int other) { return get_along(user_id, other); });
-        };
-        const auto room = std::ranges::find_if(rooms, fits);
-        if (room == rooms.end()) {
-            rooms.push_back({user_id});
-        } else {
-            room->push_back(user_id);
-        }
+const Social::Blocks& PublicTables::blocks() {
+    // Not a query per pair, which took 69 ms among 60 who block each other.
+    if (!blocks_ || blocks_read_at_ != social_.block_changes()) {
+        std::vector<int> user_ids;
+        for (const Waiter& waiter : queue_) user_ids.push_back(waiter.user_id);
+        blocks_ = social_.blocks_among(user_ids);
+        blocks_read_at_ = social_.block_changes();
+        ++blocks_reads_;
     }
-    return rooms;
+    return *blocks_;
 }
 
-std::vector<int> PublicTables::room_of(const Waiter& waiter) const {
+const PublicTables::WaitingRooms& PublicTables::rooms_at(const PublicTable& table) {
+    std::vector<int> waiting = waiting_at(table);
+    const Social::Blocks& known = blocks();
+    Grouping& grouping = groupings_[table.id];
+    // The same people with the same blocks make the same rooms, and working them out anew among
+    // 60 who block each other costs four check-ins among three.
+    if (grouping.waiting != waiting || grouping.blocks_read != blocks_reads_) {
+        grouping = {.rooms = group(waiting, known),
+                    .waiting = std::move(waiting),
+                    .blocks_read = blocks_reads_};
+    }
+    return grouping.rooms;
+}
+
+std::vector<int> PublicTables::room_of(const Waiter& waiter) {
     for (const std::vector<int>& room : rooms_at(*waiter.table)) {
         if (std::ranges::count(room, waiter.user_id)) return room;
     }
     return {waiter.user_id};
 }
 
-void PublicTables::try_to_form_game(const Waiter& waiter) {
-    std::vector<int> party = room_of(waiter);
+void PublicTables::try_to_form_game(const Waiter& waiter, std::vector<int> party) {
     // The user who is asking becomes the host: the only one who is surely still there.
     std::ranges::stable_partition(party, [&](int user_id) { return user_id == waiter.user_id; });
     if (party.size() < kSeatCount && now_() - waiter.since < kWaitForPeople) return;

@@ -24,7 +24,12 @@ constexpr Time kJustAfter = 1ms;
 // Far more than anybody mistypes, and far too few to find a stranger's room among millions of
 // codes.
 constexpr int kWrongCodes = 20;
+// Per address it is higher, so that one account cannot shut out the others behind the same one.
+constexpr int kWrongCodesPerAddress = 100;
 constexpr Time kWrongCodeSpan = 10min;
+// A few million codes in use would still leave most of them free: this many misses in a row mean
+// that none can be had, and waiting under the lock would not make one.
+constexpr int kCodeTries = 10;
 
 std::optional<HouseRules> read_rules(const Call& call) {
     bool playable = call.number("player_count") == kSeatCount;
@@ -79,13 +84,14 @@ Rooms::Rooms(const Players& players, SharedGames& games, Random& random, Clock n
       random_(random),
       now_(std::move(now)),
       wrong_codes_per_user_(kWrongCodes, kWrongCodeSpan),
-      wrong_codes_per_peer_(kWrongCodes, kWrongCodeSpan) {}
+      wrong_codes_per_peer_(kWrongCodesPerAddress, kWrongCodeSpan) {}
 
 int Rooms::open_public(const HouseRules& rules, const std::vector<int>& user_ids) {
     Room& room = open(rules);
     // Some may have left the queue unnoticed. The game starts without them, or they would be
     // charged with abandoning it.
     for (const int user_id : user_ids) {
+        leave(user_id);
         seat_person(room, room.position(0),
                     {.user_id = user_id, .arrived = false, .last_seen = now_()});
     }
@@ -115,7 +121,6 @@ void Rooms::expire() {
         if (room.started ? !games_->is_running(room.game_id)
                          : now - room.last_seen > kIdleRoomKept) {
             close(room);
-            rooms_.erase(*game_id);
             continue;
         }
         if (!room.started) {
@@ -129,9 +134,12 @@ void Rooms::expire() {
 std::string Rooms::new_game(const Call& call) {
     const auto rules = read_rules(call);
     if (!rules) return status_field(Status::Refused);
+    const auto code = unused_code();
+    if (!code) return status_field(Status::Refused);
+    // So that an account holds one room at most that has not started.
     leave(call.user_id);
     Room& room = open(*rules);
-    room.code = unused_code();
+    room.code = *code;
     by_code_[room.code] = room.game_id;
     seat_person(room, 1, {.user_id = call.user_id, .last_seen = now_()});
     return status_field(Status::Ok) + tagged("game_code", room.code) +
@@ -248,6 +256,8 @@ void Rooms::seat_person(Room& room, int position, const Room::Seat& seat) {
 void Rooms::vacate(Room& room, int position) {
     unindex(room.seat(position).user_id, room.game_id);
     room.vacate(position);
+    // Nobody comes back to a room that nobody is in; its code would only wait for guessers.
+    if (room.person_count() == 0) return close(room);
     due_.set(room.game_id, now_());
 }
 
@@ -275,9 +285,11 @@ void Rooms::drop_absentees(Room& room, Time now) {
 }
 
 void Rooms::close(const Room& room) {
-    due_.erase(room.game_id);
+    const int game_id = room.game_id;
+    due_.erase(game_id);
     by_code_.erase(room.code);
-    for (const Room::Seat& seat : room.seats) unindex(seat.user_id, room.game_id);
+    for (const Room::Seat& seat : room.seats) unindex(seat.user_id, game_id);
+    rooms_.erase(game_id);
 }
 
 void Rooms::unindex(int user_id, int game_id) {
@@ -292,12 +304,12 @@ Room* Rooms::find_unstarted_with_friends(int game_id) {
     return room && !room->started && !room->is_public() ? room : nullptr;
 }
 
-std::string Rooms::unused_code() {
-    std::string code;
-    do {
-        code = random_code(random_, kGameCodeLength);
-    } while (by_code_.contains(code));
-    return code;
+std::optional<std::string> Rooms::unused_code() {
+    for (int tries = 0; tries < kCodeTries; ++tries) {
+        std::string code = random_code(random_, kGameCodeLength);
+        if (!by_code_.contains(code)) return code;
+    }
+    return std::nullopt;
 }
 
 bool Rooms::may_return(const Room& room, int user_id) {

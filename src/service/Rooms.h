@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -50,10 +51,12 @@ class Rooms {
     // When a room next needs a look: the first moment at which it may need one.
     static Time next_look(const Room& room, Time now);
     void drop_absentees(Room& room, Time now);
+    // The room is gone afterwards.
     void close(const Room& room);
     void unindex(int user_id, int game_id);
     Room* find_unstarted_with_friends(int game_id);
-    std::string unused_code();
+    // None when every try met a code in use.
+    std::optional<std::string> unused_code();
     bool may_return(const Room& room, int user_id);
     std::string seat_records(const Room& room) const;
 

@@ -20,6 +20,17 @@ bool Social::has_blocked(int user_id, int other_id) const {
         kBlocked, other_id);
 }
 
+Social::Blocks Social::blocks_among(const std::vector<int>& user_ids) const {
+    std::string ids;
+    for (const int user_id : user_ids) ids += (ids.empty() ? "" : ",") + std::to_string(user_id);
+    auto rows = database_.query(kBlocksAmongSql, "[" + ids + "]");
+    Blocks blocks;
+    while (rows.executeStep()) {
+        blocks.emplace(rows.getColumn(0).getInt(), rows.getColumn(1).getInt());
+    }
+    return blocks;
+}
+
 std::string Social::get_friends(const Call& call) {
     return list(call.user_id, kFriend);
 }
@@ -50,6 +61,7 @@ std::string Social::send_block_user(const Call& call) {
     const int block_id = call.number("block_id");
     if (!is_somebody_else(call.user_id, block_id)) return status_field(Status::Failed);
     add(call.user_id, kBlocked, block_id);
+    ++block_changes_;
     return status_field(Status::Ok);
 }
 
@@ -58,6 +70,7 @@ std::string Social::send_remove_friend(const Call& call) {
 }
 
 std::string Social::send_remove_block(const Call& call) {
+    ++block_changes_;
     return remove(call.user_id, kBlocked, call.number("block_id"));
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "service/Call.h"
 
@@ -18,6 +21,11 @@ inline constexpr const char* kSearchSql =
     "SELECT * FROM users WHERE folded_name >= ?1 AND folded_name < ?1 || x'ff'"
     " ORDER BY folded_name, rating DESC, id LIMIT ?2";
 inline constexpr int kSearchResults = 25;
+// The blocks among users whose ids are the JSON array ?1, as (user_id, other_id).
+inline constexpr const char* kBlocksAmongSql =
+    "SELECT user_id, other_id FROM relations WHERE kind = 'blocked'"
+    " AND user_id IN (SELECT value FROM json_each(?1))"
+    " AND other_id IN (SELECT value FROM json_each(?1))";
 
 // Friends, blocked users and the search. Both relations are one-sided.
 class Social {
@@ -26,6 +34,11 @@ class Social {
         : database_(database), players_(players), notices_(notices) {}
 
     bool has_blocked(int user_id, int other_id) const;
+    // Who has blocked whom among these users, read at once: (user, blocked user).
+    using Blocks = std::set<std::pair<int, int>>;
+    Blocks blocks_among(const std::vector<int>& user_ids) const;
+    // Grows with every block made or lifted, so that a copy of blocks can tell that it is old.
+    long block_changes() const { return block_changes_; }
 
     std::string get_friends(const Call& call);
     std::string get_blocked(const Call& call);
@@ -45,6 +58,7 @@ class Social {
     Database& database_;
     const Players& players_;
     Notices& notices_;
+    long block_changes_ = 0;
 };
 
 }  // namespace tresk::service

@@ -97,8 +97,7 @@ BestHand Statistics::todays_best_hand() const {
 }
 
 std::vector<Player> Statistics::top_rated() const {
-    return read_players(database_.query(
-        "SELECT * FROM users WHERE wins + losses > 0 ORDER BY rating DESC, id LIMIT ?", kLeaders));
+    return read_players(database_.query(kTopRatedSql, kLeaders));
 }
 
 std::vector<Player> Statistics::top_trending() const {

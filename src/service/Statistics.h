@@ -12,6 +12,11 @@ namespace tresk::service {
 struct GameResult;
 struct MeldShown;
 
+// The top rated, with their number as ?1. It reads the index of those who have played, so among a
+// million accounts it reads no more rows than among a thousand.
+inline constexpr const char* kTopRatedSql =
+    "SELECT * FROM users WHERE wins + losses > 0 ORDER BY rating DESC, id LIMIT ?1";
+
 struct BestHand {
     int user_id = 0;
     int points = 0;

@@ -1,4 +1,5 @@
 #include "service/ServiceTest.h"
+#include "service/Subjects.h"
 
 namespace tresk::service {
 namespace {
@@ -128,6 +129,41 @@ TEST_F(PublicTablesTest, ARobotTakesTheSeatOfSomebodyWhoNeverArrives) {
     EXPECT_THAT(seated(ann, game_id), ElementsAre(ann.id, bob.id, 1));
     EXPECT_EQ(status("start_game.php", game), 0);
     EXPECT_EQ(get_xml_int(poll(cy), "s"), 1) << "back in the queue";
+}
+
+TEST_F(PublicTablesTest, AGameFormedAtATableClosesTheRoomThatTheUserOpenedMeanwhile) {
+    enter(ann);
+    const std::string code = get_xml_data(call("new_game.php", new_game_fields(ann)), "game_code");
+    enter(bob);
+    enter(cy);
+    ASSERT_GT(game_of(ann), 0);
+    EXPECT_EQ(get_xml_int(call("join_game.php", join_game_fields(bob, code)), "players"), 0);
+}
+
+TEST_F(PublicTablesTest, ACheckInAmongSixtyWhoBlockEachOtherCostsWhatItDoesAmongThree) {
+    Database& database = rig.service.subjects().database;
+    const auto block_each_other = [&] {
+        database.run(
+            "INSERT OR IGNORE INTO relations"
+            " SELECT one.id, 'blocked', other.id FROM users one, users other WHERE one.id <> "
+            "other.id");
+    };
+    const auto statements_of_a_check_in = [&] {
+        const long before = database.statements();
+        EXPECT_EQ(get_xml_int(poll(ann), "s"), 1);
+        return database.statements() - before;
+    };
+    for (const TestUser& user : {ann, bob, cy}) enter(user);
+    block_each_other();
+    const long among_three = statements_of_a_check_in();
+    for (int i = 3; i < 60; ++i) enter(rig.sign_up("P" + std::to_string(i)));
+    block_each_other();
+    EXPECT_EQ(statements_of_a_check_in(), among_three);
+    EXPECT_THAT(room_of(ann), ElementsAre(ann.id));
+
+    call("send_remove_block.php", ann.user_id() + tagged("block_id", bob.id));
+    call("send_remove_block.php", bob.user_id() + tagged("block_id", ann.id));
+    EXPECT_THAT(room_of(ann), ElementsAre(ann.id, bob.id)) << "as soon as the blocks are lifted";
 }
 
 }  // namespace

@@ -107,12 +107,57 @@ TEST_F(RoomsTest, WhoeverLeavesOrFallsSilentFreesTheSeat) {
     EXPECT_EQ(get_xml_int(join(cy), "players"), 0);
 }
 
+TEST_F(RoomsTest, AnAccountHoldsOneWaitingRoomAndAnEmptyRoomClosesAtOnce) {
+    const std::string first_code = code;
+    code = get_xml_data(call("new_game.php", new_game_fields(ann)), "game_code");
+    EXPECT_EQ(get_xml_int(call("join_game.php", join_game_fields(bob, first_code)), "players"), 0);
+    EXPECT_EQ(get_xml_int(join(bob), "position"), 2);
+    call("send_i_quit.php", ann.user_id());
+    EXPECT_EQ(get_xml_int(join(bob), "position"), 1) << "Bob took over";
+    call("send_i_quit.php", bob.user_id());
+    EXPECT_EQ(get_xml_int(join(cy), "players"), 0);
+}
+
 TEST_F(RoomsTest, TheCodeExpiresWithItsGame) {
     add_bot(2);
     add_bot(3);
     ASSERT_EQ(start(), 0);
     for (int minute = 0; minute < 20; ++minute) pass(1min);
     EXPECT_EQ(get_xml_int(join(ann), "players"), 0);
+}
+
+// Once `stuck`, every code drawn is the same, while the other draws stay as they were.
+class StuckCodes final : public Random {
+  public:
+    int range(int low, int high) override {
+        return stuck && high == kCodeLetters ? low : seeded_.range(low, high);
+    }
+
+    bool stuck = false;
+
+  private:
+    static constexpr int kCodeLetters = 31;
+    SeededRandom seeded_{1};
+};
+
+TEST(RoomCodesTest, WhenNoCodeIsFreeANewGameIsRefusedAtOnce) {
+    const std::string salt = "0123456789";
+    StuckCodes random;
+    Service service({.salt = salt,
+                     .password_cost = PasswordCost::Token,
+                     .now = [] { return ServiceRig::kStart; },
+                     .send_mail = [](const Mail&) {}},
+                    random);
+    const Caller call = [&](std::string_view endpoint, const std::string& fields) {
+        return service.answer({.target = signed_target(salt, endpoint, fields)}).body;
+    };
+    const TestUser ann = sign_up(call, "Ann");
+    const TestUser bob = sign_up(call, "Bob");
+    random.stuck = true;
+    EXPECT_EQ(get_xml_data(call("new_game.php", new_game_fields(ann)), "game_code"), "AAAAA");
+    EXPECT_EQ(call("new_game.php", new_game_fields(bob)), "<error>1</error>");
+    random.stuck = false;
+    EXPECT_EQ(get_xml_int(call("new_game.php", new_game_fields(bob)), "error"), 0);
 }
 
 }  // namespace

@@ -66,6 +66,14 @@ TEST_F(StatisticsTest, TrendCountsTheWinsOfTheLastFiftyGames) {
     EXPECT_THAT(column(leaders("top_trend"), "q"), ElementsAre(48, 1));
 }
 
+TEST_F(StatisticsTest, TheTopRatedAreReadFromAnIndexOfThoseWhoHavePlayed) {
+    auto plan = rig.service.subjects().database.query(
+        (std::string("EXPLAIN QUERY PLAN ") + kTopRatedSql).c_str(), 10);
+    ASSERT_TRUE(plan.executeStep());
+    EXPECT_EQ(plan.getColumn("detail").getString(), "SCAN users USING INDEX users_who_played");
+    EXPECT_FALSE(plan.executeStep()) << "nothing else, such as a sort";
+}
+
 TEST_F(StatisticsTest, PenaltiesFadeAndTheRatingStopsAtZero) {
     for (int game = 0; game < 60; ++game) games.abandoned(ann.id);
     pass(24h * 6);

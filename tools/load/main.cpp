@@ -1,6 +1,6 @@
 // Loads the real tresk-service, over loopback, with the polls of 1,000 games.
 // The games stay at their first deal: this measures polling, not moves.
-// Then floods it with sign-ups while somebody else logs in.
+// Then floods it with sign-ups and with account changes while somebody else logs in.
 
 #include <algorithm>
 #include <cstdio>
@@ -12,9 +12,12 @@
 #include "load/Bodies.h"
 #include "load/Crowd.h"
 #include "load/EmptyServer.h"
+#include "load/Leaders.h"
 #include "load/Lobby.h"
 #include "load/Siege.h"
 #include "load/SignUpFlood.h"
+#include "load/UpdateUserFlood.h"
+#include "load/WaitingRoom.h"
 #include "rig/ServiceProcess.h"
 #include "rig/ServiceRig.h"
 #include "rig/TemporaryFolder.h"
@@ -33,6 +36,16 @@ constexpr int kRounds = 5;
 constexpr Seconds kRound = 2s;
 constexpr Seconds kRealPause = 450ms;
 constexpr Seconds kRealSpan = 15s;
+
+constexpr const char* kHelp = R"(Usage: tresk-load [sign-ups]
+Measures tresk-service over loopback and in this process, and prints the figures: polls of 1,000
+games, a session key check, the lobby's requests among 1,000 and 1,000,000 users, a siege of idle
+connections, the leaders and the top-rated page among 1,000 and 1,000,000 accounts, a waiting check-in among 3 and 60
+users who block each other, and log-ins during floods of account changes and of sign-ups. It runs
+for some minutes and starts the tresk-service beside it.
+  sign-ups    only the flood of sign-ups
+  -h, --help  this text
+)";
 
 service::Time no_time() {
     return {};
@@ -197,16 +210,24 @@ void measure_key_check() {
 }  // namespace
 }  // namespace tresk
 
-// With "sign-ups", only the flood of sign-ups.
 int main(int argc, char** argv) try {
+    const std::string_view option = argc > 1 ? argv[1] : "";
+    if (option == "-h" || option == "--help") return std::fputs(tresk::kHelp, stdout) < 0;
+    if (argc > 2 || !(option.empty() || option == "sign-ups")) {
+        std::fputs(tresk::kHelp, stderr);
+        return 2;
+    }
     tresk::service::raise_socket_limit();
-    if (argc < 2 || std::string_view(argv[1]) != "sign-ups") {
+    if (option.empty()) {
         tresk::measure_over_loopback();
         for (const int games : {10, tresk::kGames}) tresk::measure_check_in_cost(games);
         tresk::measure_key_check();
         tresk::measure_lobby();
         tresk::measure_siege();
         tresk::measure_bodies();
+        tresk::measure_leaders();
+        tresk::measure_waiting_room();
+        tresk::measure_update_user_flood();
     }
     tresk::measure_sign_up_flood();
 } catch (const std::exception& error) {

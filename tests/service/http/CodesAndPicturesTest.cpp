@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <span>
 
 #include "core/Common.h"
 #include "platform/Jpeg.h"
@@ -70,16 +71,26 @@ class CodesAndPicturesTest : public testing::Test {
     }();
 };
 
-TEST_F(CodesAndPicturesTest, TwentyWrongCodesShutOutTheAccountAndTheAddressForTenMinutes) {
-    const TestUser bob = sign_up(caller, "Bob");
+TEST_F(CodesAndPicturesTest, WrongCodesShutOutTheAccountAfterTwentyAndTheAddressAfterAHundred) {
+    const std::string code = get_xml_data(call("new_game.php", new_game_fields(ann)), "game_code");
     const TestUser cy = sign_up(caller, "Cy");
-    const std::string room = call("new_game.php", new_game_fields(ann));
-    const std::string code = get_xml_data(room, "game_code");
-    for (int guess = 0; guess < 20; ++guess) {
-        ASSERT_EQ(join(bob, "W" + std::to_string(guess), "127.0.0.1"), 0);
+    std::vector<TestUser> guessers;
+    for (const char* name : {"Bob", "Dee", "Eve", "Fay", "Gus"}) {
+        guessers.push_back(sign_up(caller, name));
     }
+    const auto guess_wrong = [&](const TestUser& user) {
+        for (int guess = 0; guess < 20; ++guess) {
+            const auto answer =
+                call("join_game.php", join_game_fields(user, "W" + std::to_string(guess)));
+            ASSERT_EQ(get_xml_int(answer, "players"), 0);
+        }
+    };
+    const TestUser& bob = guessers.front();
+    guess_wrong(bob);
     EXPECT_EQ(join(bob, code, "127.0.0.2"), 0) << "the account is shut out";
-    EXPECT_EQ(join(cy, code, "127.0.0.1"), 0) << "so is the address";
+    EXPECT_EQ(join(cy, code, "127.0.0.1"), 3) << "but not its neighbours";
+    for (const TestUser& guesser : std::span(guessers).subspan(1)) guess_wrong(guesser);
+    EXPECT_EQ(join(cy, code, "127.0.0.1"), 0) << "now the address is";
     EXPECT_EQ(join(cy, code, "127.0.0.2"), 3);
     pass(10min);
     EXPECT_EQ(join(bob, code, "127.0.0.1"), 3);

@@ -153,8 +153,7 @@ TEST_F(PasswordsTest, ResetsWaitingForTheMailHoldUpNoLogIn) {
 
 TEST_F(PasswordsTest, OneAccountsWritesArePaced) {
     const auto write = [&](const TestUser& user) {
-        return status("update_avatar.php",
-                      kVersionField + user.user_id() + tagged("avatar_id", 1));
+        return status("update_avatar.php", kVersionField + user.user_id() + tagged("avatar_id", 1));
     };
     for (int i = 0; i < 20; ++i) ASSERT_EQ(write(ann), 0) << i;
     const int before = loopback.service.subjects().notices.unread_count(bob.id);

@@ -82,15 +82,20 @@ struct RealService {
 void measure_update_user_flood() {
     const RealService service;
     const int port = service.port;
-    const TestUser ann = service.sign_up("Ann");
+    // Each run logs in as an account of its own, since an account has 20 log-ins in 15 minutes.
+    const auto log_in = [&](const std::string& name) {
+        const TestUser user = service.sign_up(name);
+        return service.target("login.php", login_fields(user.email, user.password));
+    };
+    const std::string ann = log_in("Ann");
+    const std::string bo = log_in("Bo");
     const TestUser eve = service.sign_up("Eve");
-    const std::string log_in = service.target("login.php", login_fields(ann.email, ann.password));
     const std::string update = service.target(
         "update_user.php", kVersionField + eve.user_id() + "<display_name>Eve</display_name>" +
                                Common::tagged("password", eve.password));
 
     std::printf("Log-ins from 127.0.0.1, %d of them, each on a new connection:\n", kLogIns);
-    print("alone", time_log_ins(port, log_in));
+    print("alone", time_log_ins(port, ann));
     std::atomic<bool> done = false;
     std::vector<std::future<Tally>> flood;
     // Also when a log-in fails, or the flood would wait out its whole span.
@@ -102,7 +107,7 @@ void measure_update_user_flood() {
         flood.push_back(std::async(std::launch::async, flood_until, std::cref(done), port, update));
     }
     const auto start = Clock::now();
-    const std::vector<Milliseconds> times = time_log_ins(port, log_in);
+    const std::vector<Milliseconds> times = time_log_ins(port, bo);
     done = true;
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     print("while one account floods update_user", times);

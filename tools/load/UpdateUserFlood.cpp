@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <future>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -22,6 +23,11 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kFloodConnections = 8;
+constexpr int kFloodAccounts = 10;  // all that one address may sign up in an hour
+constexpr int kConnectionsPerAccount = 30;
+constexpr int kGuessingAddresses = 30;
+constexpr int kConnectionsPerGuesser = 10;
+constexpr int kGuessesPerConnection = 10;  // an address has 100 failed log-ins in 15 minutes
 constexpr int kLogIns = 20;
 constexpr auto kLongestFlood = 60s;
 
@@ -33,7 +39,7 @@ std::vector<Milliseconds> time_log_ins(int port, const std::string& target) {
         const service::Answer answer = Connection(port).get(target);
         times.push_back(Clock::now() - start);
         if (answer.status != 200 || Common::get_xml_int(answer.body, "error") != 0) {
-            throw std::runtime_error("a log-in during the update_user flood was refused");
+            throw std::runtime_error("a log-in during a flood was refused");
         }
     }
     std::ranges::sort(times);
@@ -41,21 +47,69 @@ std::vector<Milliseconds> time_log_ins(int port, const std::string& target) {
 }
 
 void print(const char* when, const std::vector<Milliseconds>& times) {
-    std::printf("  %-40s median %7.1f ms, longest %7.1f ms\n", when,
+    std::printf("  %-56s median %7.1f ms, longest %7.1f ms\n", when,
                 times[times.size() / 2].count(), times.back().count());
 }
 
 // Answers by what they were: the HTTP status, and the error field of those with 200.
 using Tally = std::map<std::string, int>;
 
-Tally flood_until(const std::atomic<bool>& done, int port, const std::string& target) {
-    Connection connection(port, "127.0.0.2");
-    Tally tally;
-    for (const auto end = Clock::now() + kLongestFlood; !done && Clock::now() < end;) {
-        const service::Answer answer = connection.get(target);
-        ++tally[std::to_string(answer.status) + " " + answer.body];
+// Connections that each send their targets in turn, again after a 503, until they are stopped,
+// have had their answers or have flooded for the longest span.
+class Flood {
+  public:
+    Flood() = default;
+    Flood(const Flood&) = delete;
+    Flood& operator=(const Flood&) = delete;
+    // Also when a log-in fails, or the flood would wait out its whole span.
+    ~Flood() { done_ = true; }
+
+    void add(int port, std::string from, std::vector<std::string> targets,
+             int answers = std::numeric_limits<int>::max()) {
+        connections_.push_back(std::async(std::launch::async, [=, this, from = std::move(from),
+                                                               targets = std::move(targets)] {
+            Connection connection(port, from.c_str());
+            Tally tally;
+            int answered = 0;
+            for (const auto end = Clock::now() + kLongestFlood;
+                 !done_ && answered < answers && Clock::now() < end;) {
+                const service::Answer answer =
+                    connection.get(targets[static_cast<std::size_t>(answered) % targets.size()]);
+                const std::string_view body = answer.body;
+                ++tally[std::to_string(answer.status) + " " +
+                        std::string(body.substr(0, body.find('\n')))];
+                answered += answer.status != 503;
+            }
+            return tally;
+        }));
     }
-    return tally;
+    Tally stop() {
+        done_ = true;
+        Tally all;
+        for (auto& connection : connections_) {
+            for (const auto& [answer, count] : connection.get()) all[answer] += count;
+        }
+        return all;
+    }
+    int connections() const { return static_cast<int>(connections_.size()); }
+
+  private:
+    std::atomic<bool> done_ = false;
+    std::vector<std::future<Tally>> connections_;
+};
+
+// Times log-ins while the flood goes on, then stops it and says how it was answered.
+void time_during(Flood& flood, int port, const std::string& log_in, const char* when,
+                 const char* flooder) {
+    const auto start = Clock::now();
+    const std::vector<Milliseconds> times = time_log_ins(port, log_in);
+    const Tally all = flood.stop();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    print(when, times);
+    std::printf("  the flood from %s on %d connections meanwhile, %.1f s:", flooder,
+                flood.connections(), seconds);
+    for (const auto& [answer, count] : all) std::printf(" %d \"%s\"", count, answer.c_str());
+    std::printf("\n");
 }
 
 // The real program with real password hashes, and a data folder of its own.
@@ -63,12 +117,17 @@ struct RealService {
     std::string target(std::string_view endpoint, const std::string& fields) const {
         return signed_target(settings.salt, endpoint, fields);
     }
-    TestUser sign_up(const std::string& name) const {
+    TestUser sign_up(const std::string& name, const char* from = nullptr) const {
         return tresk::sign_up(
             [&](std::string_view endpoint, const std::string& fields) {
-                return Connection(port).get(target(endpoint, fields)).body;
+                return Connection(port, from).get(target(endpoint, fields)).body;
             },
             name);
+    }
+    std::string update_user(const TestUser& user) const {
+        return target("update_user.php", kVersionField + user.user_id() +
+                                             "<display_name>Eve</display_name>" +
+                                             Common::tagged("password", user.password));
     }
 
     const TemporaryFolder data;
@@ -76,6 +135,17 @@ struct RealService {
     const int port = process.port();
     const Settings settings = load_settings(std::getenv);
 };
+
+std::vector<std::string> guesses(const RealService& service, int address, int connection) {
+    std::vector<std::string> targets;
+    for (int i = 0; i < kGuessesPerConnection; ++i) {
+        const std::string email = "nobody" + std::to_string(address) + "-" +
+                                  std::to_string(connection) + "-" + std::to_string(i) +
+                                  "@example.org";
+        targets.push_back(service.target("login.php", login_fields(email, "guessed")));
+    }
+    return targets;
+}
 
 }  // namespace
 
@@ -87,38 +157,35 @@ void measure_update_user_flood() {
         const TestUser user = service.sign_up(name);
         return service.target("login.php", login_fields(user.email, user.password));
     };
-    const std::string ann = log_in("Ann");
-    const std::string bo = log_in("Bo");
-    const TestUser eve = service.sign_up("Eve");
-    const std::string update = service.target(
-        "update_user.php", kVersionField + eve.user_id() + "<display_name>Eve</display_name>" +
-                               Common::tagged("password", eve.password));
-
     std::printf("Log-ins from 127.0.0.1, %d of them, each on a new connection:\n", kLogIns);
-    print("alone", time_log_ins(port, ann));
-    std::atomic<bool> done = false;
-    std::vector<std::future<Tally>> flood;
-    // Also when a log-in fails, or the flood would wait out its whole span.
-    const struct Stop {
-        std::atomic<bool>& done;
-        ~Stop() { done = true; }
-    } stop{done};
-    for (int i = 0; i < kFloodConnections; ++i) {
-        flood.push_back(std::async(std::launch::async, flood_until, std::cref(done), port, update));
+    print("alone", time_log_ins(port, log_in("Ann")));
+    {
+        Flood flood;
+        const std::string update = service.update_user(service.sign_up("Eve"));
+        for (int i = 0; i < kFloodConnections; ++i) flood.add(port, "127.0.0.2", {update});
+        time_during(flood, port, log_in("Bo"), "while one account floods update_user", "127.0.0.2");
     }
-    const auto start = Clock::now();
-    const std::vector<Milliseconds> times = time_log_ins(port, bo);
-    done = true;
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    print("while one account floods update_user", times);
-    Tally all;
-    for (auto& connection : flood) {
-        for (const auto& [answer, count] : connection.get()) all[answer] += count;
+    {
+        const std::string cy = log_in("Cy");
+        Flood flood;
+        for (int account = 0; account < kFloodAccounts; ++account) {
+            const std::string update = service.update_user(
+                service.sign_up("Flood" + std::to_string(account), "127.0.0.2"));
+            for (int i = 0; i < kConnectionsPerAccount; ++i) flood.add(port, "127.0.0.2", {update});
+        }
+        time_during(flood, port, cy, "while ten accounts of one address flood update_user",
+                    "127.0.0.2");
     }
-    std::printf("  the flood from 127.0.0.2 on %d connections meanwhile, %.1f s:",
-                kFloodConnections, seconds);
-    for (const auto& [answer, count] : all) std::printf(" %d \"%s\"", count, answer.c_str());
-    std::printf("\n");
+    const std::string di = log_in("Di");
+    Flood flood;
+    for (int address = 0; address < kGuessingAddresses; ++address) {
+        const std::string from = "127.0.0." + std::to_string(10 + address);
+        for (int i = 0; i < kConnectionsPerGuesser; ++i) {
+            flood.add(port, from, guesses(service, address, i), kGuessesPerConnection);
+        }
+    }
+    time_during(flood, port, di, "while 30 addresses log in with unknown e-mails",
+                "127.0.0.10 to .39");
 }
 
 }  // namespace tresk

@@ -2,8 +2,9 @@
 
 namespace tresk {
 
-// Times log-ins from one loopback address to the real service, alone and while one account on
-// another address sends "update_user.php" over and over on a few connections.
+// Times log-ins from one loopback address to the real service, alone, while one account or ten
+// accounts of another address send "update_user.php" over and over, and while 30 other addresses
+// log in with e-mail addresses that have no account.
 void measure_update_user_flood();
 
 }  // namespace tresk

@@ -37,13 +37,14 @@ constexpr Seconds kRound = 2s;
 constexpr Seconds kRealPause = 450ms;
 constexpr Seconds kRealSpan = 15s;
 
-constexpr const char* kHelp = R"(Usage: tresk-load [sign-ups]
+constexpr const char* kHelp = R"(Usage: tresk-load [sign-ups | log-ins]
 Measures tresk-service over loopback and in this process, and prints the figures: polls of 1,000
 games, a session key check, the lobby's requests among 1,000 and 1,000,000 users, a siege of idle
 connections, the leaders and the top-rated page among 1,000 and 1,000,000 accounts, a waiting check-in among 3 and 60
-users who block each other, and log-ins during floods of account changes and of sign-ups. It runs
+users who block each other, and log-ins during floods of account changes, of unknown e-mails and of sign-ups. It runs
 for some minutes and starts the tresk-service beside it.
   sign-ups    only the flood of sign-ups
+  log-ins     only the log-ins during floods of account changes and of unknown e-mails
   -h, --help  this text
 )";
 
@@ -213,7 +214,7 @@ void measure_key_check() {
 int main(int argc, char** argv) try {
     const std::string_view option = argc > 1 ? argv[1] : "";
     if (option == "-h" || option == "--help") return std::fputs(tresk::kHelp, stdout) < 0;
-    if (argc > 2 || !(option.empty() || option == "sign-ups")) {
+    if (argc > 2 || !(option.empty() || option == "sign-ups" || option == "log-ins")) {
         std::fputs(tresk::kHelp, stderr);
         return 2;
     }
@@ -227,9 +228,9 @@ int main(int argc, char** argv) try {
         tresk::measure_bodies();
         tresk::measure_leaders();
         tresk::measure_waiting_room();
-        tresk::measure_update_user_flood();
     }
-    tresk::measure_sign_up_flood();
+    if (option != "sign-ups") tresk::measure_update_user_flood();
+    if (option != "log-ins") tresk::measure_sign_up_flood();
 } catch (const std::exception& error) {
     std::fprintf(stderr, "tresk-load: %s\n", error.what());
     return EXIT_FAILURE;

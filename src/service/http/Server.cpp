@@ -16,7 +16,9 @@ constexpr const char* kTlsPriorities =
     "+AES-128-GCM:+AES-256-GCM:+CHACHA20-POLY1305:-MAC-ALL:+AEAD";
 constexpr std::size_t kMemoryPerConnection = 40 * 1024;  // a game dump's address takes 32 KB
 constexpr int kPasswordThreads = 2;                      // each hash takes 64 MB
-constexpr std::size_t kMostWaitingPasswords = 200;
+// Enough for the full shares of 50 busy senders, so that one more still finds room.
+constexpr std::size_t kMostWaitingPasswords = 400;
+constexpr std::size_t kMostWaitingPerSender = 8;
 constexpr int kSignUpThreads = 1;  // a flood of them must leave the log-ins their own threads
 constexpr int kMailThreads = 1;    // a slow mail program holds up nobody's log-in
 
@@ -99,10 +101,12 @@ Server::Server(Service& service, Listener& listener, ServerOptions options, Erro
       connection_counts_(options.connections_per_address),
       header_deadlines_(options.header_time),
       request_deadlines_(options.request_time),
-      disk_workers_(1, kMostConnections),
-      password_workers_(kPasswordThreads, kMostWaitingPasswords),
-      sign_up_workers_(kSignUpThreads, kMostWaitingPasswords),
-      mail_workers_(kMailThreads, kMostWaitingPasswords) {
+      // In turn with no share of their own: many players may share an address, and its
+      // connections, each waiting for one job at most, are bounded already.
+      disk_workers_(1, kMostConnections, kMostConnections),
+      password_workers_(kPasswordThreads, kMostWaitingPasswords, kMostWaitingPerSender),
+      sign_up_workers_(kSignUpThreads, kMostWaitingPasswords, kMostWaitingPerSender),
+      mail_workers_(kMailThreads, kMostWaitingPasswords, kMostWaitingPerSender) {
     unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
     std::vector<MHD_OptionItem> items{
         {MHD_OPTION_LISTEN_SOCKET, listener.release(), nullptr},
@@ -172,12 +176,12 @@ bool Server::start_answer(MHD_Connection* connection, Exchange& exchange) {
                        : effort == Effort::SignUp ? sign_up_workers_
                        : effort == Effort::Mail   ? mail_workers_
                                                   : disk_workers_;
-    const bool accepted = workers.offer([=] { MHD_suspend_connection(connection); },
-                                        [=, this, &exchange](bool cancelled) {
-                                            exchange.answer =
-                                                cancelled ? busy() : answer(exchange.request);
-                                            MHD_resume_connection(connection);
-                                        });
+    const bool accepted = workers.offer(
+        exchange.request.peer, [=] { MHD_suspend_connection(connection); },
+        [=, this, &exchange](bool cancelled) {
+            exchange.answer = cancelled ? busy() : answer(exchange.request);
+            MHD_resume_connection(connection);
+        });
     if (!accepted) exchange.answer = busy();
     return !accepted;
 }

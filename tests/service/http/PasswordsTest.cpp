@@ -151,6 +151,69 @@ TEST_F(PasswordsTest, ResetsWaitingForTheMailHoldUpNoLogIn) {
     }
 }
 
+std::unique_ptr<Connection> ask_reset(const Loopback& loopback, const char* from,
+                                      const TestUser& user) {
+    auto connection = std::make_unique<Connection>(loopback.port(), from);
+    connection->ask(
+        loopback.target("password_reset.php", kVersionField + tagged("email", user.email)));
+    return connection;
+}
+
+// Resets from one address for these accounts, each on a connection of its own; returns when one
+// of them is turned away, and so the others wait in the queue.
+std::vector<std::unique_ptr<Connection>> fill_share(const Loopback& loopback, const char* from,
+                                                    const std::vector<const TestUser*>& users) {
+    std::vector<std::unique_ptr<Connection>> waiting;
+    std::vector<pollfd> sockets;
+    for (const TestUser* user : users) {
+        waiting.push_back(ask_reset(loopback, from, *user));
+        sockets.push_back({.fd = waiting.back()->socket(), .events = POLLIN});
+    }
+    constexpr int kGiveUpMs = 10'000;  // only a broken service takes this long
+    while (poll(sockets.data(), sockets.size(), kGiveUpMs) > 0) {
+        for (std::size_t i = 0; i < sockets.size(); ++i) {
+            if (!(sockets[i].revents & POLLIN)) continue;
+            const auto answer = waiting[i]->receive();
+            if (!answer) continue;
+            EXPECT_EQ(answer->status, 503) << from;
+            waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
+            return waiting;
+        }
+    }
+    ADD_FAILURE() << from << " had room for all";
+    return waiting;
+}
+
+TEST_F(PasswordsTest, ABusySendersLaterJobsWaitForEveryOtherSendersTurn) {
+    const TestUser cy = sign_up(call, "Cy");
+    const TestUser dee = sign_up(call, "Dee");
+    const TestUser eve = sign_up(call, "Eve");
+    const TestUser fay = sign_up(call, "Fay");
+    const TestUser gus = sign_up(call, "Gus");
+    std::unique_lock held(mail_gate);
+    const auto first = ask_reset(loopback, "127.0.0.2", dee);
+    while (mailing == 0) std::this_thread::yield();
+    // Eight of each wait, one more is turned away.
+    const auto busy =
+        fill_share(loopback, "127.0.0.2", {&ann, &ann, &ann, &bob, &bob, &bob, &cy, &cy, &cy});
+    const auto other =
+        fill_share(loopback, "127.0.0.3", {&eve, &eve, &eve, &fay, &fay, &fay, &gus, &gus, &gus});
+    ASSERT_FALSE(HasFailure());
+    held.unlock();
+    EXPECT_EQ(get_xml_int(first->await_answer().body, "error"), 0);
+    for (const auto* connections : {&busy, &other}) {
+        for (const auto& connection : *connections) {
+            EXPECT_EQ(get_xml_int(connection->await_answer().body, "error"), 0);
+        }
+    }
+    const std::lock_guard gate(mail_gate);
+    std::string senders;
+    for (const Mail& mail : mails) {
+        senders += mail.to == eve.email || mail.to == fay.email || mail.to == gus.email ? 'o' : 'b';
+    }
+    EXPECT_EQ(senders, "bbobobobobobobobo");
+}
+
 TEST_F(PasswordsTest, OneAccountsWritesArePaced) {
     const auto write = [&](const TestUser& user) {
         return status("update_avatar.php", kVersionField + user.user_id() + tagged("avatar_id", 1));

@@ -91,18 +91,20 @@ icu::UnicodeString without_spaces_and_punctuation(const icu::UnicodeString& text
     return kept;
 }
 
+icu::UnicodeString case_folded(const icu::UnicodeString& text, UErrorCode& error) {
+    return normalized(icu::Normalizer2::getNFKCCasefoldInstance(error), text, error);
+}
+
 // Names that read alike give the same key; empty when ICU fails.
 icu::UnicodeString as_read(std::string_view text) {
     const USpoofChecker* checker = spoof_checker();
     UErrorCode error = U_ZERO_ERROR;
-    const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(error);
-    const icu::UnicodeString folded =
-        normalized(folding, icu::UnicodeString::fromUTF8(text), error);
+    const icu::UnicodeString folded = case_folded(icu::UnicodeString::fromUTF8(text), error);
     if (!checker || U_FAILURE(error)) return {};
     icu::UnicodeString skeleton;
     uspoof_getSkeletonUnicodeString(checker, 0, folded, skeleton, &error);
     // The skeleton may turn a digit into a capital letter.
-    const icu::UnicodeString read = normalized(folding, skeleton, error);
+    const icu::UnicodeString read = case_folded(skeleton, error);
     return U_SUCCESS(error) ? without_spaces_and_punctuation(read) : icu::UnicodeString();
 }
 
@@ -141,6 +143,14 @@ std::vector<CodePoint> code_points(std::string_view text) {
         characters.push_back({read, text.substr(start, next - start)});
     }
     return characters;
+}
+
+std::string folded(std::string_view text) {
+    UErrorCode error = U_ZERO_ERROR;
+    const icu::UnicodeString result = case_folded(icu::UnicodeString::fromUTF8(text), error);
+    if (U_FAILURE(error)) return std::string(text);
+    std::string utf8;
+    return result.toUTF8String(utf8);
 }
 
 bool is_utf8(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct CodePoint {
 
 std::vector<CodePoint> code_points(std::string_view text);
 bool is_utf8(std::string_view text);
+
+// Without capitals and with one spelling of each letter, in every script, so that "élo" finds
+// "Élodie"; the text as it is when ICU fails.
+std::string folded(std::string_view text);
 
 // Not <, >, | or a control character, which would end a field or a record of an answer.
 bool fits_a_record(char32_t code);

@@ -80,29 +80,30 @@ std::string_view start_failure(const Answer& answer) {
 }  // namespace
 
 FriendsWaitingRoom::FriendsWaitingRoom(Scene& scene)
-    : WaitingRoom(scene, "Game Room",
-                  {.try_again = [this] { scene_.load(scenes::kPregameWaitingRoom); },
-                   .leave_caption = "Main Menu",
-                   .leave = [this] { leave_for(scenes::kMenu); }},
-                  {.period = 1, .polling_interval = 0.45f, .slow_polling_interval = 0.8f},
-                  {.closes_itself = true}),
-      seats_(scene, *panel_.MainPanel, sounds_, player_panel_, game_) {
+    : scene_(scene),
+      room_(scene, "Game Room",
+            {.try_again = [this] { scene_.load(scenes::kPregameWaitingRoom); },
+             .leave_caption = "Main Menu",
+             .leave = [this] { room_.leave_for(scenes::kMenu); }},
+            {.period = 1, .polling_interval = 0.45f, .slow_polling_interval = 0.8f},
+            {.closes_itself = true}),
+      seats_(scene, *room_.panel.MainPanel, room_.sounds, room_.player_panel, game_) {
     build_scene();
 }
 
 void FriendsWaitingRoom::Start() {
     scene_.device().shell.keep_awake();
-    seats_.display_user(account_.player_name(), account_.avatar_id());
+    seats_.display_user(room_.account.player_name(), room_.account.avatar_id());
     size_objects();
-    if (!account_.user_id() || !account_.session_key()) return scene_.load(scenes::kMenu);
-    user_id = *account_.user_id();
+    if (!room_.account.user_id() || !room_.account.session_key()) return scene_.load(scenes::kMenu);
+    room_.user_id = *room_.account.user_id();
     check_game_code();
-    player_panel_.load(Relation::Friend);
-    player_panel_.load(Relation::Blocked);
+    room_.player_panel.load(Relation::Friend);
+    room_.player_panel.load(Relation::Blocked);
 }
 
-void FriendsWaitingRoom::go_back() {
-    scene_.load(scenes::kMenu);
+void FriendsWaitingRoom::Update() {
+    room_.update([this] { size_objects(); }, [this] { scene_.load(scenes::kMenu); });
 }
 
 void FriendsWaitingRoom::check_game_code() {
@@ -123,18 +124,18 @@ Routine FriendsWaitingRoom::new_game_code() {
     scene_.log("Getting new game code");
     game_.my_position = kHostSeat;
     const std::string text = tagged("version", Common::Get_Version()) +
-                             account_.sender_fields("user_id") + stored_rules_text(scene_.prefs()) +
-                             "<player_count>3</player_count>";
+                             room_.account.sender_fields("user_id") +
+                             stored_rules_text(scene_.prefs()) + "<player_count>3</player_count>";
     scene_.log(without_key(text));
     scene_.log(address_for_log(scene_.device().settings, "new_game.php", text));
     auto request = send_request(scene_, "new_game.php", text);
     const Answer answer = co_await request;
     if (const auto error = new_game_failure(answer); !error.empty()) {
-        co_return panel_.show_error(error);
+        co_return room_.panel.show_error(error);
     }
     game_code = answer.field("game_code");
     game_.game_id = answer.number("game_id");
-    set_text(*HeaderText, "Give this code to your friends to join:");
+    set_text(*room_.HeaderText, "Give this code to your friends to join:");
     set_text(*FooterText, kWaitingForPlayers);
     show_code();
     scene_.prefs().set_string(pref::kGameCode, game_code);
@@ -145,11 +146,12 @@ Routine FriendsWaitingRoom::join_game() {
     auto request =
         send_request(scene_, "join_game.php",
                      tagged("version", Common::Get_Version()) + tagged("game_code", game_code) +
-                         account_.sender_fields("user_id"));
+                         room_.account.sender_fields("user_id"));
     const Answer answer = co_await request;
     const auto [error, wrong_code] = join_failure(answer);
-    if (wrong_code) co_return panel_.show_error(error, {"Change Code", [this] { correct_code(); }});
-    if (!error.empty()) co_return panel_.show_error(error);
+    if (wrong_code)
+        co_return room_.panel.show_error(error, {"Change Code", [this] { correct_code(); }});
+    if (!error.empty()) co_return room_.panel.show_error(error);
     game_.my_position = answer.number("position");
     game_.game_id = answer.number("game_id");
     welcome();
@@ -164,7 +166,7 @@ void FriendsWaitingRoom::correct_code() {
 }
 
 void FriendsWaitingRoom::welcome() {
-    set_text(*HeaderText, "Welcome " + account_.player_name() + "!");
+    set_text(*room_.HeaderText, "Welcome " + room_.account.player_name() + "!");
 }
 
 void FriendsWaitingRoom::show_code() {
@@ -174,9 +176,9 @@ void FriendsWaitingRoom::show_code() {
 }
 
 void FriendsWaitingRoom::start_check_in() {
-    scene_.start(loop_.Check_In("pregame_check_in.php",
-                                tagged("g", game_.game_id) + account_.sender_fields("u"),
-                                std::bind_front(&FriendsWaitingRoom::handle_check_in, this)));
+    scene_.start(room_.loop.Check_In("pregame_check_in.php",
+                                     tagged("g", game_.game_id) + room_.account.sender_fields("u"),
+                                     std::bind_front(&FriendsWaitingRoom::handle_check_in, this)));
 }
 
 void FriendsWaitingRoom::handle_check_in(const Answer& answer) {
@@ -209,39 +211,39 @@ void FriendsWaitingRoom::update_players(const std::string& records) {
 
 Routine FriendsWaitingRoom::Count_Down_Giveup() {
     co_await wait(kGiveUpSeconds);
-    set_text(*HeaderText, "Timeout");
+    set_text(*room_.HeaderText, "Timeout");
     set_text(*FooterText, "Player Disconnected...");
     co_await wait(kTimeoutShownSeconds);
     scene_.load(scenes::kTableWaitingRoom);
 }
 
 void FriendsWaitingRoom::Click_Play() {
-    sounds_.button();
-    if (std::exchange(loop_.waiting_for_players, false)) scene_.start(StartGame());
+    room_.sounds.button();
+    if (std::exchange(room_.loop.waiting_for_players, false)) scene_.start(StartGame());
 }
 
 Routine FriendsWaitingRoom::StartGame() {
     auto request =
         send_request(scene_, "start_game.php",
-                     tagged("game_id", game_.game_id) + account_.sender_fields("user_id"));
+                     tagged("game_id", game_.game_id) + room_.account.sender_fields("user_id"));
     const Answer answer = co_await request;
     if (const auto error = start_failure(answer); !error.empty())
-        co_return panel_.show_error(error);
+        co_return room_.panel.show_error(error);
     game_started();
 }
 
 // "game_code" stays stored: by it the table tells a public game from one with friends.
 void FriendsWaitingRoom::game_started() {
-    loop_.waiting_for_players = false;
+    room_.loop.waiting_for_players = false;
     for (PlayerClass& player : game_.Players) {
-        player.is_friend = player_panel_.is(Relation::Friend, player.user_id);
-        player.is_blocked = player_panel_.is(Relation::Blocked, player.user_id);
+        player.is_friend = room_.player_panel.is(Relation::Friend, player.user_id);
+        player.is_blocked = room_.player_panel.is(Relation::Blocked, player.user_id);
     }
     Preferences& prefs = scene_.prefs();
     prefs.set_int(pref::kGameId, game_.game_id);
     prefs.set_int(pref::kMyPosition, game_.my_position);
     prefs.set_string(pref::kPlayers, write_seated_players(game_.Players));
-    prefs.set_float(pref::kPollingInterval, loop_.polling_interval);
+    prefs.set_float(pref::kPollingInterval, room_.loop.polling_interval);
     scene_.load(scenes::kOnlineGame);
 }
 
@@ -250,8 +252,8 @@ void FriendsWaitingRoom::share() {
 }
 
 void FriendsWaitingRoom::Profile_Click() {
-    account_.set_last_scene(std::string(scenes::kPregameWaitingRoom));
-    leave_for(scenes::kProfile);
+    room_.account.set_last_scene(std::string(scenes::kPregameWaitingRoom));
+    room_.leave_for(scenes::kProfile);
 }
 
 }  // namespace tresk

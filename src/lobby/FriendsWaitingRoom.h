@@ -10,16 +10,16 @@ namespace tresk {
 
 // The pre-game room. It gathers the three seats of a game with friends or of a public table,
 // has the service start that game, and hands it to the online table.
-class FriendsWaitingRoom final : public WaitingRoom {
+class FriendsWaitingRoom final : public Behaviour {
   public:
     explicit FriendsWaitingRoom(Scene& scene);
 
     void Start() override;
+    void Update() override;
 
   private:
     void build_scene();
-    void size_objects() override;
-    void go_back() override;
+    void size_objects();
 
     void check_game_code();
     Routine new_game_code();
@@ -39,6 +39,8 @@ class FriendsWaitingRoom final : public WaitingRoom {
     void share();
     void Profile_Click();
 
+    Scene& scene_;
+    WaitingRoom room_;
     Gathering game_;
     RoomSeats seats_;
     Node* StartingText = nullptr;

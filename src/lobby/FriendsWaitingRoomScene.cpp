@@ -27,9 +27,9 @@ constexpr AspectLayouts<Layout> kLayouts{{
 }  // namespace
 
 void FriendsWaitingRoom::build_scene() {
-    Node& panel = *panel_.MainPanel;
-    HeaderText = &add_paragraph(panel, "HeaderText", {{}, {0, 84}}, "");
-    HeaderText->pivot.y = 0.3f;  // leaves a second line room above the code
+    Node& panel = *room_.panel.MainPanel;
+    room_.HeaderText = &add_paragraph(panel, "HeaderText", {{}, {0, 84}}, "");
+    room_.HeaderText->pivot.y = 0.3f;  // leaves a second line room above the code
     StartingText = &add_label(panel, "StartingText", {{0, 150}, {400, 44}}, "Starting the game...",
                               {.color = theme::kMuted});
     FooterText = &add_label(panel, "FooterText", {{}, {0, 48}}, "");
@@ -49,24 +49,24 @@ void FriendsWaitingRoom::build_scene() {
         ButtonStyle::Primary);
     PlayButton->active = false;
 
-    menu_ = &scene_.add_component<TopMenu>(
+    room_.menu = &scene_.add_component<TopMenu>(
         scene_, std::vector<TopMenu::Entry>{
-                    {"Main Menu", "home", [this] { leave_for(scenes::kMenu); }},
+                    {"Main Menu", "home", [this] { room_.leave_for(scenes::kMenu); }},
                     {"Profile", "person", [this] { Profile_Click(); }},
-                    {"Options", "settings", [this] { leave_for(scenes::kOptions); }},
+                    {"Options", "settings", [this] { room_.leave_for(scenes::kOptions); }},
                     {"Quit", "log-out", [this] { scene_.device().shell.quit(); }},
                 });
-    menu_->ads_on = true;
-    menu_->button().anchor(kTopRight, kMenuButtonPosition);
+    room_.menu->ads_on = true;
+    room_.menu->button().anchor(kTopRight, kMenuButtonPosition);
 }
 
 void FriendsWaitingRoom::size_objects() {
-    const Layout& layout = aspect_.choose(kLayouts);
-    panel_.MainPanel->set_size(layout.frame.panel);
-    panel_.TitleText->text->size = layout.frame.title_size;
+    const Layout& layout = room_.aspect.choose(kLayouts);
+    room_.panel.MainPanel->set_size(layout.frame.panel);
+    room_.panel.TitleText->text->size = layout.frame.title_size;
     seats_.place(layout.seats);
-    put(*HeaderText, layout.header);
-    HeaderText->size_delta.x = layout.header_width;
+    put(*room_.HeaderText, layout.header);
+    room_.HeaderText->size_delta.x = layout.header_width;
     put(*FooterText, layout.footer);
     GameCodeDisplay->anchored_position = {0, layout.code.y};
     GameCodeDisplay->child("GameCode").text->size = layout.code.font_size;

@@ -17,23 +17,28 @@ constexpr double kPauseBeforeStore = 0.75;
 }  // namespace
 
 TableWaitingRoom::TableWaitingRoom(Scene& scene)
-    : WaitingRoom(scene, "Waiting Room",
-                  {.try_again = [this] { scene_.load(scenes::kTableWaitingRoom); },
-                   .leave_caption = "Tables",
-                   .leave = [this] { Select_Table(); }},
-                  {.period = 2, .polling_interval = 0.5f, .slow_polling_interval = 1},
-                  {.friend_button = true, .block_button = true, .closes_itself = true}) {
+    : scene_(scene),
+      room_(scene, "Waiting Room",
+            {.try_again = [this] { scene_.load(scenes::kTableWaitingRoom); },
+             .leave_caption = "Tables",
+             .leave = [this] { Select_Table(); }},
+            {.period = 2, .polling_interval = 0.5f, .slow_polling_interval = 1},
+            {.friend_button = true, .block_button = true, .closes_itself = true}) {
     build_scene();
+}
+
+void TableWaitingRoom::Update() {
+    room_.update([this] { size_objects(); }, [this] { Select_Table(); });
 }
 
 void TableWaitingRoom::Start() {
     scene_.device().shell.keep_awake();
     size_objects();
-    const auto session_key = account_.session_key();
-    if (!account_.user_id() || !session_key) return scene_.load(scenes::kLogin);
-    user_id = *account_.user_id();
-    player_panel_.load(Relation::Friend);
-    player_panel_.load(Relation::Blocked);
+    const auto session_key = room_.account.session_key();
+    if (!room_.account.user_id() || !session_key) return scene_.load(scenes::kLogin);
+    room_.user_id = *room_.account.user_id();
+    room_.player_panel.load(Relation::Friend);
+    room_.player_panel.load(Relation::Blocked);
     scene_.start(Enter_Table(*session_key));
 }
 
@@ -42,23 +47,23 @@ Routine TableWaitingRoom::Enter_Table(std::string session_key) {
     auto request =
         send_request(scene_, "enter_table.php",
                      tagged("version", Common::Get_Version()) + tagged("tb_id", table_id) +
-                         sender_fields("user_id", user_id, session_key));
+                         sender_fields("user_id", room_.user_id, session_key));
     const Answer answer = co_await request;
     if (answer.failed) {
-        panel_.show_error(kCouldNotConnect);
+        room_.panel.show_error(kCouldNotConnect);
     } else if (status::is_failure(answer.status())) {
-        panel_.show_error(kSomethingWentWrong);
+        room_.panel.show_error(kSomethingWentWrong);
     } else if (answer.status() == status::kSessionEnded) {
-        account_.log_out();
+        room_.account.log_out();
         scene_.load(scenes::kLogin);
     } else if (answer.status() == status::kAppTooOld) {
-        panel_.show_error(kPleaseUpdate);
+        room_.panel.show_error(kPleaseUpdate);
         co_await wait(kPauseBeforeStore);
         scene_.device().shell.open_url(scene_.device().settings.store_url);
     } else {
-        scene_.start(loop_.Check_In("waiting_check_in.php",
-                                    tagged("t", table_id) + account_.sender_fields("u"),
-                                    std::bind_front(&TableWaitingRoom::handle_check_in, this)));
+        scene_.start(room_.loop.Check_In(
+            "waiting_check_in.php", tagged("t", table_id) + room_.account.sender_fields("u"),
+            std::bind_front(&TableWaitingRoom::handle_check_in, this)));
     }
 }
 
@@ -69,7 +74,7 @@ void TableWaitingRoom::handle_check_in(const Answer& answer) {
     prefs.set_int(pref::kGameId, answer.number("game_id"));
     prefs.set_string(pref::kGameCode, std::string(pref::kPublicGameCode));
     prefs.set_int(pref::kMyPosition, answer.number("pos"));
-    prefs.set_float(pref::kPollingInterval, loop_.polling_interval);
+    prefs.set_float(pref::kPollingInterval, room_.loop.polling_interval);
     scene_.load(scenes::kPregameWaitingRoom);
 }
 

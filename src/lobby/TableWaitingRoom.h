@@ -8,23 +8,25 @@
 namespace tresk {
 
 // The queue of a public table. The service forms the game; the pre-game room starts it.
-class TableWaitingRoom final : public WaitingRoom {
+class TableWaitingRoom final : public Behaviour {
   public:
     explicit TableWaitingRoom(Scene& scene);
 
     void Start() override;
+    void Update() override;
 
   private:
     void build_scene();
     void display_players(const std::vector<PlayerClass>& Players);
-    void size_objects() override;
-    void go_back() override { Select_Table(); }
+    void size_objects();
 
     Routine Enter_Table(std::string session_key);
     void handle_check_in(const Answer& answer);
     void update_players(const std::string& records);
     void Select_Table();
 
+    Scene& scene_;
+    WaitingRoom room_;
     Node* WaitingText = nullptr;
     Node* ScrollViewObject = nullptr;
     Node* ScrollViewContainer = nullptr;

@@ -26,8 +26,8 @@ constexpr float kRowHeight = 104;
 }  // namespace
 
 void TableWaitingRoom::build_scene() {
-    Node& panel = *panel_.MainPanel;
-    HeaderText = &add_label(panel, "HeaderText", {{}, {0, 46}}, "Looking for opponents");
+    Node& panel = *room_.panel.MainPanel;
+    room_.HeaderText = &add_label(panel, "HeaderText", {{}, {0, 46}}, "Looking for opponents");
     WaitingText = &add_label(panel, "WaitingText", {{}, {0, 40}}, "Joining the table...",
                              {.color = theme::kMuted});
     ScrollViewObject = &add_list(panel, "ScrollViewObject", {}, 12).stretch();
@@ -39,14 +39,14 @@ void TableWaitingRoom::build_scene() {
         Select_Table();
     }).anchor(kBottom, {0, 64});
 
-    menu_ = &scene_.add_component<TopMenu>(
+    room_.menu = &scene_.add_component<TopMenu>(
         scene_, std::vector<TopMenu::Entry>{
-                    {"Main Menu", "home", [this] { leave_for(scenes::kMenu); }},
-                    {"Options", "settings", [this] { leave_for(scenes::kOptions); }},
+                    {"Main Menu", "home", [this] { room_.leave_for(scenes::kMenu); }},
+                    {"Options", "settings", [this] { room_.leave_for(scenes::kOptions); }},
                     {"Quit", "log-out", [this] { scene_.device().shell.quit(); }},
                 });
-    menu_->ads_on = true;
-    menu_->button().anchor(kTopRight, kMenuButtonPosition);
+    room_.menu->ads_on = true;
+    room_.menu->button().anchor(kTopRight, kMenuButtonPosition);
 }
 
 void TableWaitingRoom::display_players(const std::vector<PlayerClass>& Players) {
@@ -54,7 +54,7 @@ void TableWaitingRoom::display_players(const std::vector<PlayerClass>& Players) 
     for (const PlayerClass& player : Players) {
         Node& row =
             add_tile(*ScrollViewContainer, "PlayerRow", {{}, {0, kRowHeight}}).stretch_across();
-        row.button = Button{[this, player] { player_panel_.show(player); }};
+        row.button = Button{[this, player] { room_.player_panel.show(player); }};
         Node& portrait = add_portrait(row, "Portrait", {}, 80).anchor(kLeft, {54, 0});
         show_avatar(scene_, portrait.child("Avatar"), player.avatar_id);
         add_label(row, "Display_Name", {}, player.display_name,
@@ -70,10 +70,10 @@ void TableWaitingRoom::display_players(const std::vector<PlayerClass>& Players) 
 }
 
 void TableWaitingRoom::size_objects() {
-    const Layout& layout = aspect_.choose(kLayouts);
-    panel_.MainPanel->set_size(layout.frame.panel);
-    panel_.TitleText->text->size = layout.frame.title_size;
-    put(*HeaderText, layout.header);
+    const Layout& layout = room_.aspect.choose(kLayouts);
+    room_.panel.MainPanel->set_size(layout.frame.panel);
+    room_.panel.TitleText->text->size = layout.frame.title_size;
+    put(*room_.HeaderText, layout.header);
     put(*WaitingText, layout.waiting);
 
     const float list_top = layout.waiting.y - 40 - layout.frame.panel.y / 2;

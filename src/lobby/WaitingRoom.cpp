@@ -4,22 +4,23 @@ namespace tresk {
 
 WaitingRoom::WaitingRoom(Scene& scene, std::string_view title, const LobbyPanel::WaysOut& ways_out,
                          CheckInLoop::Pace pace, PlayerPanel::Options player_card)
-    : scene_(scene),
-      account_(scene.prefs(), scene.device().secrets),
-      sounds_(scene),
-      aspect_(scene),
-      panel_(scene, title, ways_out),
-      loop_(scene, panel_, pace),
-      player_panel_(scene, sounds_, player_card) {}
+    : scene(scene),
+      account(scene.prefs(), scene.device().secrets),
+      sounds(scene),
+      aspect(scene),
+      panel(scene, title, ways_out),
+      loop(scene, panel, pace),
+      player_panel(scene, sounds, player_card) {}
 
-void WaitingRoom::Update() {
-    if (aspect_.changed()) size_objects();
-    if (scene_.back_pressed() && !menu_->is_open() && !player_panel_.close()) go_back();
+void WaitingRoom::update(const std::function<void()>& size_objects,
+                         const std::function<void()>& go_back) {
+    if (aspect.changed()) size_objects();
+    if (scene.back_pressed() && !menu->is_open() && !player_panel.close()) go_back();
 }
 
 void WaitingRoom::leave_for(std::string_view scene_name) {
-    sounds_.button();
-    scene_.load(scene_name);
+    sounds.button();
+    scene.load(scene_name);
 }
 
 }  // namespace tresk

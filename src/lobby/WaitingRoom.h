@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "core/Account.h"
@@ -12,27 +13,23 @@
 namespace tresk {
 
 // What both waiting rooms are made of: the panel and its poll, the player card, the top menu.
-class WaitingRoom : public Behaviour {
-  public:
-    void Update() final;
-
-  protected:
+struct WaitingRoom {
     WaitingRoom(Scene& scene, std::string_view title, const LobbyPanel::WaysOut& ways_out,
                 CheckInLoop::Pace pace, PlayerPanel::Options player_card);
 
-    virtual void size_objects() = 0;
-    // Back, when neither the menu nor the player card has taken it.
-    virtual void go_back() = 0;
+    // Lays the room out again on a new shape, and goes back when neither the menu nor the player
+    // card takes the back key.
+    void update(const std::function<void()>& size_objects, const std::function<void()>& go_back);
     void leave_for(std::string_view scene_name);
 
-    Scene& scene_;
-    Account account_;
-    Sounds sounds_;
-    AspectWatch aspect_;
-    LobbyPanel panel_;
-    CheckInLoop loop_;
-    PlayerPanel player_panel_;
-    TopMenu* menu_ = nullptr;
+    Scene& scene;
+    Account account;
+    Sounds sounds;
+    AspectWatch aspect;
+    LobbyPanel panel;
+    CheckInLoop loop;
+    PlayerPanel player_panel;
+    TopMenu* menu = nullptr;
     Node* HeaderText = nullptr;
 
     int user_id = 0;

@@ -1,7 +1,7 @@
 #include "service/Accounts.h"
 
+#include "core/TextRules.h"
 #include "service/Database.h"
-#include "service/Folding.h"
 #include "service/Notices.h"
 #include "service/Players.h"
 #include "service/Sessions.h"

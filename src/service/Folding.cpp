@@ -2,8 +2,8 @@
 
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
+
+#include "core/TextRules.h"
 
 namespace tresk::service {
 namespace {
@@ -15,15 +15,6 @@ void fold(sqlite3_context* context, int, sqlite3_value** arguments) {
 }
 
 }  // namespace
-
-std::string folded(std::string_view text) {
-    UErrorCode error = U_ZERO_ERROR;
-    const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(error);
-    if (U_FAILURE(error)) return std::string(text);
-    std::string result;
-    folding->normalize(icu::UnicodeString::fromUTF8(text), error).toUTF8String(result);
-    return U_SUCCESS(error) ? result : std::string(text);
-}
 
 void add_folding(SQLite::Database& connection) {
     connection.createFunction("fold", 1, true, nullptr, fold);

@@ -11,10 +11,10 @@
 #include <span>
 
 #include "core/Common.h"
+#include "core/TextRules.h"
 #include "rig/ServiceRig.h"
 #include "rig/TemporaryFolder.h"
 #include "service/Database.h"
-#include "service/Folding.h"
 #include "service/Secrets.h"
 #include "service/Social.h"
 
@@ -72,7 +72,7 @@ std::vector<std::string> seed_users(const std::filesystem::path& file, int users
         names.push_back(made_up_name(engine));
         user.bind(1, "user" + std::to_string(i) + "@example.org");
         user.bind(2, names.back());
-        user.bind(3, service::folded(names.back()));
+        user.bind(3, folded(names.back()));
         user.bind(4, std::uniform_int_distribution(800, 1200)(engine));
         user.exec();
         user.reset();
@@ -156,7 +156,7 @@ class Lobby {
     Microseconds bare_search(const std::string& text) {
         SQLite::Statement search(bare_, service::kSearchSql);
         return median_per_call([&](int) {
-            search.bind(1, service::folded(text));
+            search.bind(1, folded(text));
             search.bind(2, service::kSearchResults);
             run(search);
         });

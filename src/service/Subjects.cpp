@@ -34,7 +34,7 @@ Subjects::Subjects(const ServiceOptions& options, Random& random)
       password_uses(kPasswordUses, kPasswordUseWindow),
       writes(kWriteInterval, kWriteBurst),
       sessions(database, random, now),
-      uploads(database, sessions, now),
+      uploads(database, sessions, random, now),
       notices(database, now, options.site_url),
       accounts(database, hasher, sessions, password_uses, uploads, notices, now,
                without_lock(options.recall_mail, mutex), options.sign_ups_per_address),

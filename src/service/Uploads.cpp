@@ -1,5 +1,7 @@
 #include "service/Uploads.h"
 
+#include <limits>
+
 #include "core/Pictures.h"
 #include "platform/Jpeg.h"
 #include "service/Call.h"
@@ -21,6 +23,9 @@ constexpr int kUploadsPerHour = 30;
 constexpr Time kUnclaimedPictureKept = 24h;
 constexpr Time kSweepInterval = 1min;  // they wait a day, and a sweep writes to the disk
 constexpr PixelSize kAvatarSize{Common::kAvatarPixels, Common::kAvatarPixels};
+// Drawn, so that showing the ids around one's own finds nobody's picture. The app reads an int.
+constexpr int kFirstPictureId = 100;
+constexpr int kPictureIdDraws = 10;
 
 const std::string& form_field(const Request& request, const std::string& name) {
     static const std::string kMissing;
@@ -34,9 +39,10 @@ const std::string& picture_of(const Request& request) {
 
 }  // namespace
 
-Uploads::Uploads(Database& database, const Sessions& sessions, Clock now)
+Uploads::Uploads(Database& database, const Sessions& sessions, Random& random, Clock now)
     : database_(database),
       sessions_(sessions),
+      random_(random),
       now_(std::move(now)),
       per_peer_(kUploadsPerHour, std::chrono::hours(1)) {}
 
@@ -60,11 +66,15 @@ std::string Uploads::store(const Request& request, const std::string& jpeg) {
     // The account may have gone while the picture was decoded.
     const int owner = sender_of(request);
     if (owner < 0 || jpeg.empty()) return status_field(Status::Failed);
-    auto insert = database_.query(
-        "INSERT INTO pictures (owner_id, uploaded, jpeg) VALUES (?, ?, ?)", owner, now_());
-    insert.bind(3, jpeg.data(), static_cast<int>(jpeg.size()));
-    insert.exec();
-    return status_field(Status::Ok) + tagged("avatar_id", database_.last_id());
+    for (int draw = 0; draw < kPictureIdDraws; ++draw) {
+        const int id = random_.range(kFirstPictureId, std::numeric_limits<int>::max());
+        auto insert = database_.query(
+            "INSERT OR IGNORE INTO pictures (id, owner_id, uploaded, jpeg) VALUES (?, ?, ?, ?)", id,
+            owner, now_());
+        insert.bind(4, jpeg.data(), static_cast<int>(jpeg.size()));
+        if (insert.exec() > 0) return status_field(Status::Ok) + tagged("avatar_id", id);
+    }
+    return status_field(Status::Failed);
 }
 
 std::optional<std::string> Uploads::find(int id) const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Random.h"
 #include "service/RateLimit.h"
 #include "service/Request.h"
 
@@ -16,7 +17,7 @@ constexpr std::size_t kLargestPicture = 256 * 1024;
 // The avatars that users have uploaded.
 class Uploads {
   public:
-    Uploads(Database& database, const Sessions& sessions, Clock now);
+    Uploads(Database& database, const Sessions& sessions, Random& random, Clock now);
 
     // The fields of "image_upload.php".
     static FormFields form();
@@ -44,6 +45,7 @@ class Uploads {
 
     Database& database_;
     const Sessions& sessions_;
+    Random& random_;
     Clock now_;
     RateLimit per_peer_;
     Time next_sweep_{};

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/Jpeg.h"
 #include "service/ServiceTest.h"
 
@@ -35,30 +37,31 @@ class UploadsTest : public ServiceTest {
 TEST_F(UploadsTest, AnUploadBecomesAnAvatarAndGoesWithItsAccount) {
     EXPECT_EQ(choose(ann, 100), 9);
     EXPECT_EQ(choose(ann, -1), 9);
-    EXPECT_EQ(upload(photo, as(ann)), 100);
-    EXPECT_EQ(upload(photo, device("ABCDEF123456")), 101);
-    EXPECT_EQ(upload(photo, as(bob)), 102);
-    EXPECT_EQ(choose(ann, 101), 0);
-    EXPECT_EQ(get_xml_int(info(ann), "avatar_id"), 101);
-    EXPECT_EQ(download(101).body, encode_jpeg(*decode_jpeg(photo)));
-    EXPECT_EQ(download(101).content_type, "image/jpeg");
-    EXPECT_EQ(choose(ann, 100), 0);
+    const int anns = upload(photo, as(ann));
+    const int devices = upload(photo, device("ABCDEF123456"));
+    const int bobs = upload(photo, as(bob));
+    EXPECT_GE(std::min({anns, devices, bobs}), 100) << "never a built-in one";
+    EXPECT_EQ(choose(ann, devices), 0);
+    EXPECT_EQ(get_xml_int(info(ann), "avatar_id"), devices);
+    EXPECT_EQ(download(devices).body, encode_jpeg(*decode_jpeg(photo)));
+    EXPECT_EQ(download(devices).content_type, "image/jpeg");
+    EXPECT_EQ(choose(ann, anns), 0);
     EXPECT_EQ(choose(ann, 3), 0) << "the built-in pictures are everybody's";
 
-    for (const int anns : {100, 101}) EXPECT_EQ(choose(bob, anns), 9) << anns;
+    for (const int of_ann : {anns, devices}) EXPECT_EQ(choose(bob, of_ann), 9) << of_ann;
     EXPECT_EQ(get_xml_int(info(bob), "avatar_id"), 0);
-    const int devices = upload(photo, device("ABCDEF123456"));
+    const int dees = upload(photo, device("ABCDEF123456"));
     EXPECT_EQ(get_xml_int(call("new_user.php", login_fields("dee@example.org", "open sesame") +
                                                    "<display_name>Dee</display_name>" +
-                                                   tagged("avatar_id", devices)),
+                                                   tagged("avatar_id", dees)),
                           "error"),
               0);
-    EXPECT_EQ(choose(bob, devices), 9) << "the first account to show it took it";
+    EXPECT_EQ(choose(bob, dees), 9) << "the first account to show it took it";
 
     call("delete_user.php", ann.user_id());
-    EXPECT_EQ(download(100).status, 404);
-    EXPECT_EQ(download(101).status, 404);
-    EXPECT_EQ(download(102).status, 200);
+    EXPECT_EQ(download(anns).status, 404);
+    EXPECT_EQ(download(devices).status, 404);
+    EXPECT_EQ(download(bobs).status, 200);
 }
 
 TEST_F(UploadsTest, RefusesAnythingButAWholeAvatarFromSomebody) {
@@ -73,12 +76,11 @@ TEST_F(UploadsTest, RefusesAnythingButAWholeAvatarFromSomebody) {
     EXPECT_EQ(upload(photo, {{"user_id", std::to_string(ann.id)}, {"device_id", "ABCDEF123456"}}),
               -1);
     EXPECT_EQ(upload(photo, device("")), -1);
-    EXPECT_EQ(download(100).status, 404);
 
     for (int i = 0; i < 30; ++i) upload("", as(ann));
     EXPECT_EQ(upload(photo, as(ann)), -1);
     pass(1h);
-    EXPECT_EQ(upload(photo, as(ann)), 100);
+    EXPECT_GE(upload(photo, as(ann)), 100);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace tresk::service {
@@ -17,6 +18,12 @@ std::string_view trimmed(std::string_view text) {
     const std::size_t start = text.find_first_not_of(" \t");
     if (start == text.npos) return {};
     return text.substr(start, text.find_last_not_of(" \t") + 1 - start);
+}
+
+bool is_port(std::string_view text) {
+    unsigned port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    return error == std::errc() && end == text.data() + text.size() && port <= 65535;
 }
 
 }  // namespace
@@ -47,14 +54,32 @@ Address Address::of(const in6_addr& ip) {
 }
 
 std::optional<Address> Address::parse(std::string_view text) {
+    if (auto ipv4 = parse(text, AF_INET)) return ipv4;
+    return parse(text, AF_INET6);
+}
+
+std::optional<Address> Address::parse(std::string_view text, int family) {
     const std::string line(text);
-    if (in_addr ipv4{}; inet_pton(AF_INET, line.c_str(), &ipv4) == 1) return of(ipv4);
-    if (in6_addr ipv6{}; inet_pton(AF_INET6, line.c_str(), &ipv6) == 1) return of(ipv6);
-    return std::nullopt;
+    in6_addr ip{};  // room for either kind
+    if (inet_pton(family, line.c_str(), &ip) != 1) return std::nullopt;
+    if (family == AF_INET6) return of(ip);
+    in_addr ipv4{};
+    std::memcpy(&ipv4, &ip, sizeof ipv4);
+    return of(ipv4);
 }
 
 std::optional<Address> Address::last_forwarded(std::string_view header) {
-    return parse(trimmed(header.substr(header.rfind(',') + 1)));
+    const std::string_view entry = trimmed(header.substr(header.rfind(',') + 1));
+    if (entry.starts_with('[')) {
+        const std::size_t end = entry.find("]:");
+        if (end == entry.npos || !is_port(entry.substr(end + 2))) return std::nullopt;
+        return parse(entry.substr(1, end - 1), AF_INET6);
+    }
+    // One colon: an IPv4 address and its port. More: an IPv6 address.
+    const std::size_t colon = entry.find(':');
+    if (colon == entry.npos || entry.find(':', colon + 1) != entry.npos) return parse(entry);
+    if (!is_port(entry.substr(colon + 1))) return std::nullopt;
+    return parse(entry.substr(0, colon), AF_INET);
 }
 
 std::string Address::key() const {
@@ -70,10 +95,6 @@ bool Address::is_loopback() const {
     in6_addr ip{};
     std::memcpy(ip.s6_addr, bytes_.data(), bytes_.size());
     return IN6_IS_ADDR_LOOPBACK(&ip);
-}
-
-bool Address::is_unspecified() const {
-    return std::ranges::all_of(bytes_, [](unsigned char byte) { return byte == 0; });
 }
 
 }  // namespace tresk::service

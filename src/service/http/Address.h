@@ -16,18 +16,19 @@ class Address {
     static Address of(const sockaddr& socket_address);
     // Empty when `text` is no address of either kind, as with a port or a name.
     static std::optional<Address> parse(std::string_view text);
-    // The client of the last entry of an X-Forwarded-For header, "client, proxy1, proxy2".
+    // The client of the last entry of an X-Forwarded-For header, "client, proxy1, proxy2". An
+    // entry may give a port, as "192.0.2.1:5555" or "[2001:db8::1]:5555".
     static std::optional<Address> last_forwarded(std::string_view header);
 
     // What the limits per sender count by. One subscriber gets a whole IPv6 /64, so it is one
     // sender.
     std::string key() const;
     bool is_loopback() const;
-    bool is_unspecified() const;
 
     bool operator==(const Address&) const = default;
 
   private:
+    static std::optional<Address> parse(std::string_view text, int family);
     static Address of(const in_addr& ip);
     static Address of(const in6_addr& ip);
 

@@ -63,6 +63,8 @@ Heading Exchange::heading(const char* method) const {
             .hosts = hosts.size(),
             .has_body = chunked || length.value_or(0) > 0,
             .length = length,
+            .lengths = lengths.size(),
+            .chunked = chunked,
             .content_type = types.empty() ? "" : types.front()};
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "service/Request.h"
+#include "service/http/Address.h"
 #include "service/http/Gate.h"
 
 namespace tresk::service {
@@ -38,6 +39,7 @@ class Exchange {
     MHD_Result refuse(const Refusal& refusal);
 
     Request request;
+    Address sender;  // whom the limits per sender count it for
     std::optional<Answer> answer;
 
   private:

@@ -21,6 +21,13 @@ bool is_port(std::string_view text) {
            std::ranges::all_of(text, [](unsigned char digit) { return std::isdigit(digit); });
 }
 
+// "multipart/form-data" of "Multipart/Form-Data ; boundary=x".
+std::string media_type(std::string_view content_type) {
+    const std::string_view type = content_type.substr(0, content_type.find(';'));
+    const std::size_t end = type.find_last_not_of(" \t");
+    return lower(type.substr(0, end == type.npos ? 0 : end + 1));
+}
+
 // "example.org" of "example.org:443" or "[::1]" of "[::1]:80"; empty when it is no host.
 std::string_view without_port(std::string_view authority) {
     const std::size_t end =
@@ -56,6 +63,11 @@ std::size_t largest_body(FormFields fields) {
 }
 
 std::optional<Refusal> Gate::check(const Heading& heading, FormFields form) const {
+    // A proxy that read another length than ours would take a body for the next request. As after
+    // every refusal from the headers, libmicrohttpd then ends the connection.
+    if (heading.lengths > 1 || (heading.lengths > 0 && heading.chunked)) {
+        return Refusal{.status = 400, .body = "More than one length\n"};
+    }
     // Two could name two services, and a proxy might have read the other.
     if (heading.hosts > 1) return Refusal{.status = 400, .body = "More than one Host\n"};
     if (!heading.host || !names_us(heading.host)) {
@@ -71,7 +83,7 @@ std::optional<Refusal> Gate::check(const Heading& heading, FormFields form) cons
         if (!heading.has_body) return std::nullopt;
         return Refusal{.status = 400, .body = "This request takes no body\n"};
     }
-    if (!lower(heading.content_type).starts_with(kMultipart)) {
+    if (media_type(heading.content_type) != kMultipart) {
         return Refusal{.status = 400, .body = "Not a multipart form\n"};
     }
     if (heading.length.value_or(0) > largest_body(form)) {

@@ -24,6 +24,8 @@ struct Heading {
     std::size_t hosts = 0;
     bool has_body = false;                // a length above 0, or chunks
     std::optional<std::uint64_t> length;  // of the body, when it is given
+    std::size_t lengths = 0;              // Content-Length headers
+    bool chunked = false;
     std::string_view content_type;
 };
 

@@ -37,10 +37,14 @@ Found resolve(const std::string& host, int port, const std::string& failure) {
     return {found, freeaddrinfo};
 }
 
+bool is_loopback(const addrinfo& found) {
+    return Address::of(*found.ai_addr).is_loopback();
+}
+
 }  // namespace
 
 bool is_loopback(const std::string& host) {
-    return Address::of(*resolve(host, 0, "no such host " + host + ": ")->ai_addr).is_loopback();
+    return is_loopback(*resolve(host, 0, "no such host " + host + ": "));
 }
 
 void raise_socket_limit() {
@@ -64,8 +68,7 @@ Listener::Listener(const std::string& host, int port) {
         throw std::runtime_error(failure + reason);
     }
     port_ = local_port(socket_);
-    const Address own = Address::of(*address->ai_addr);
-    takes_loopback_ = own.is_loopback() || own.is_unspecified();
+    listens_on_loopback_ = is_loopback(*address);
 }
 
 Listener::~Listener() {

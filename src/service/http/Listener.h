@@ -21,15 +21,15 @@ class Listener {
     Listener& operator=(const Listener&) = delete;
 
     int port() const { return port_; }
-    // Whether requests may come from this machine's loopback address: it is that, or any address.
-    bool takes_loopback() const { return takes_loopback_; }
+    // Whether its address is a loopback one; on any address, requests from afar may name loopback.
+    bool listens_on_loopback() const { return listens_on_loopback_; }
     // The caller closes the socket from now on.
     int release();
 
   private:
     int socket_ = -1;
     int port_ = 0;
-    bool takes_loopback_ = false;
+    bool listens_on_loopback_ = false;
 };
 
 }  // namespace tresk::service

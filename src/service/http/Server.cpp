@@ -65,12 +65,8 @@ struct Server::Callbacks {
         Exchange& exchange = *static_cast<Exchange*>(*state);
         if (exchange.take_headers()) {
             self.header_deadlines_.heard(connection);
-            const FormFields form = Service::form(exchange.request.target);
-            const auto refusal = self.gate_.check(exchange.heading(method), form);
-            if (!refusal) {
-                exchange.expect_form(form);
-                return MHD_YES;
-            }
+            const auto refusal = self.check_headers(connection, exchange, method);
+            if (!refusal) return MHD_YES;
             self.request_deadlines_.heard(connection);
             return exchange.refuse(*refusal);
         }
@@ -96,7 +92,7 @@ Server::Server(Service& service, Listener& listener, ServerOptions options, Erro
     : service_(service),
       tls_(std::move(options.tls)),
       log_(std::move(log)),
-      gate_(options.site_url, listener.takes_loopback()),
+      gate_(options.site_url, listener.listens_on_loopback()),
       trusted_proxies_(std::move(options.trusted_proxies)),
       connection_counts_(options.connections_per_address),
       header_deadlines_(options.header_time),
@@ -152,14 +148,25 @@ bool Server::is_trusted(const Address& peer) const {
     return std::ranges::find(trusted_proxies_, peer) != trusted_proxies_.end();
 }
 
-std::string Server::sender_of(MHD_Connection* connection, const Exchange& exchange) const {
+std::optional<Refusal> Server::check_headers(MHD_Connection* connection, Exchange& exchange,
+                                             const char* method) const {
+    const FormFields form = Service::form(exchange.request.target);
+    if (auto refusal = gate_.check(exchange.heading(method), form)) return refusal;
+    const std::optional<Address> sender = sender_of(connection, exchange);
+    if (!sender) return Refusal{.status = 400, .body = "X-Forwarded-For names no address\n"};
+    exchange.sender = *sender;
+    exchange.expect_form(form);
+    return std::nullopt;
+}
+
+std::optional<Address> Server::sender_of(MHD_Connection* connection,
+                                         const Exchange& exchange) const {
     const Address peer = peer_of(connection);
-    if (!is_trusted(peer)) return peer.key();
+    if (!is_trusted(peer)) return peer;
     // The proxy adds the address that it was reached from; what comes before, anybody may write.
     const std::vector<std::string_view> forwarded = exchange.values("X-Forwarded-For");
-    const auto client =
-        forwarded.empty() ? std::nullopt : Address::last_forwarded(forwarded.back());
-    return client.value_or(peer).key();
+    if (forwarded.empty()) return peer;
+    return Address::last_forwarded(forwarded.back());
 }
 
 bool Server::start_answer(MHD_Connection* connection, Exchange& exchange) {
@@ -168,7 +175,7 @@ bool Server::start_answer(MHD_Connection* connection, Exchange& exchange) {
         exchange.answer = answer(exchange.request);
         return true;
     }
-    exchange.request.peer = sender_of(connection, exchange);
+    exchange.request.peer = exchange.sender.key();
     const auto busy = [] {
         return Answer{.status = MHD_HTTP_SERVICE_UNAVAILABLE, .body = "Busy\n"};
     };

@@ -57,8 +57,11 @@ class Server {
 
     void expect_request(MHD_Connection* connection);
     bool is_trusted(const Address& peer) const;
-    // Whom the limits per sender count this request for.
-    std::string sender_of(MHD_Connection* connection, const Exchange& exchange) const;
+    // Before any work: whether the request may go on, and then whom it counts for.
+    std::optional<Refusal> check_headers(MHD_Connection* connection, Exchange& exchange,
+                                         const char* method) const;
+    // Whom the limits per sender count this request for; empty when a trusted proxy names nobody.
+    std::optional<Address> sender_of(MHD_Connection* connection, const Exchange& exchange) const;
     // True when the answer is there; otherwise the connection sleeps until it is.
     bool start_answer(MHD_Connection* connection, Exchange& exchange);
     Answer answer(const Request& request);

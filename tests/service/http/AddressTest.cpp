@@ -36,9 +36,19 @@ TEST(AddressTest, TheClientIsTheLastForwardedEntry) {
         {"192.0.2.1", "192.0.2.1"},
         {"198.51.100.7, 192.0.2.1", "192.0.2.1"},
         {"198.51.100.7,2001:db8::1 ", "2001:db8::/64"},
+        {"198.51.100.7, 192.0.2.1:5555", "192.0.2.1"},
+        {"[2001:db8::1]:443", "2001:db8::/64"},
+        {"[::ffff:192.0.2.1]:80", "192.0.2.1"},
         {"192.0.2.1, ", nullptr},
         {"192.0.2.1, unknown", nullptr},
         {"", nullptr},
+        {"192.0.2.1:", nullptr},
+        {"192.0.2.1:65536", nullptr},
+        {"192.0.2.1:http", nullptr},
+        {"[2001:db8::1]", nullptr},
+        {"[2001:db8::1", nullptr},
+        {"[192.0.2.1]:80", nullptr},
+        {"2001:db8::1]:80", nullptr},
     };
     for (const auto& [header, key] : cases) {
         const auto address = Address::last_forwarded(header);

@@ -123,5 +123,26 @@ TEST_F(CodesAndPicturesTest, APictureUploadedWithoutAnAccountWaitsADayForOne) {
     EXPECT_EQ(download(taken).status, 404) << "it became Ann's";
 }
 
+TEST_F(CodesAndPicturesTest, ThePicturesNextToOnesOwnAreNobodysToTake) {
+    std::vector<int> devices;
+    for (const char* device : {"AAAAAA000001", "AAAAAA000002", "AAAAAA000003"}) {
+        devices.push_back(upload(photo, "device_id=" + std::string(device)));
+    }
+    const int own = upload(photo, "user_id=" + std::to_string(ann.id) + " -F sk=" + ann.key);
+    for (int id = own - 3; id <= own + 3; ++id) {
+        const std::string shown = kVersionField + ann.user_id() + tagged("avatar_id", id);
+        EXPECT_EQ(get_xml_int(call("update_avatar.php", shown), "error"), id == own ? 0 : 9)
+            << id - own;
+    }
+
+    const std::string dee = call("new_user.php", login_fields("dee@example.org", "open sesame") +
+                                                     "<display_name>Dee</display_name>" +
+                                                     tagged("avatar_id", devices.front()));
+    const std::string dees =
+        tagged("u", get_xml_int(dee, "user_id")) + tagged("sk", get_xml_data(dee, "sk"));
+    EXPECT_EQ(get_xml_int(call("get_user_info.php", "<v>11</v>" + dees), "avatar_id"),
+              devices.front());
+}
+
 }  // namespace
 }  // namespace tresk::service

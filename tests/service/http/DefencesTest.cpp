@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <regex>
 #include <thread>
 
@@ -59,6 +60,29 @@ class DefencesTest : public testing::Test {
         Server server;
     };
 
+    // How many of `count` sign-ups the service takes by way of `peer`, the i-th with `headers(i)`.
+    int signed_up(const Served& served, const char* peer,
+                  const std::function<std::string(int)>& headers, int count) {
+        int taken = 0;
+        for (int i = 0; i < count; ++i) {
+            const Caller call = [&](std::string_view endpoint, const std::string& fields) {
+                Connection connection(served.listener.port(), peer);
+                connection.write("GET " + signed_target(salt, endpoint, fields) +
+                                 " HTTP/1.1\r\nHost: localhost\r\n" + headers(i) + "\r\n");
+                return connection.await_answer().body;
+            };
+            ++users;
+            const std::string name = {'A', static_cast<char>('a' + users / 26),
+                                      static_cast<char>('a' + users % 26)};
+            try {
+                sign_up(call, name);
+                ++taken;
+            } catch (const std::runtime_error&) {
+            }
+        }
+        return taken;
+    }
+
     std::string curl(const Served& served, const std::string& options,
                      std::string_view path) const {
         return shell(".", "curl -s --noproxy '*' " + options + " http://127.0.0.1:" +
@@ -66,6 +90,7 @@ class DefencesTest : public testing::Test {
     }
 
     const std::string salt = "0123456789";
+    int users = 0;
     int mails = 0;
     SecureRandom random;
     Service service{{.salt = salt,
@@ -120,29 +145,12 @@ TEST_F(DefencesTest, AProxysOwnConnectionsCountForNobody) {
 
 TEST_F(DefencesTest, AnIpv6SubnetIsOneSenderAndOnlyAProxyNamesTheClient) {
     const Served served(service, {.trusted_proxies = {*Address::parse("127.0.0.1")}});
-    int users = 0;
     // How many of `count` sign-ups the service takes, from `client` by way of `peer`.
     const auto taken = [&](const char* peer, const auto& client, int count) {
-        int taken = 0;
-        for (int i = 0; i < count; ++i) {
-            const Caller call = [&](std::string_view endpoint, const std::string& fields) {
-                Connection connection(served.listener.port(), peer);
-                connection.write("GET " + signed_target(salt, endpoint, fields) +
-                                 " HTTP/1.1\r\nHost: localhost\r\n"
-                                 "X-Forwarded-For: 203.0.113.9, " +
-                                 client(i) + "\r\n\r\n");
-                return connection.await_answer().body;
-            };
-            ++users;
-            const std::string name = {'A', static_cast<char>('a' + users / 26),
-                                      static_cast<char>('a' + users % 26)};
-            try {
-                sign_up(call, name);
-                ++taken;
-            } catch (const std::runtime_error&) {
-            }
-        }
-        return taken;
+        const auto forwarded = [&](int i) {
+            return "X-Forwarded-For: 203.0.113.9, " + client(i) + "\r\n";
+        };
+        return signed_up(served, peer, forwarded, count);
     };
     const auto in_one_subnet = [](int i) { return "2001:db8:1:2:" + std::to_string(i) + "::1"; };
     EXPECT_EQ(taken("127.0.0.1", in_one_subnet, 11), 10);
@@ -156,6 +164,42 @@ TEST_F(DefencesTest, AnIpv6SubnetIsOneSenderAndOnlyAProxyNamesTheClient) {
     // Anybody else may write the header too.
     const auto anywhere = [](int i) { return "2001:db8:" + std::to_string(i + 10) + "::1"; };
     EXPECT_EQ(taken(kOtherAddress, anywhere, 11), 10);
+}
+
+TEST_F(DefencesTest, TheProxysLastEntryNamesTheClientWithOrWithoutAPort) {
+    const Served served(service, {.trusted_proxies = {*Address::parse("127.0.0.1")}});
+    const auto line = [](const std::string& entries) {
+        return "X-Forwarded-For: " + entries + "\r\n";
+    };
+    const auto n = [](int i) { return std::to_string(i); };
+    const struct {
+        const char* name;
+        std::function<std::string(int)> headers;
+        int taken;  // of 11, where one client may sign up 10 times
+    } cases[]{
+        {"clients with ports", [&](int i) { return line("203.0.113." + n(i) + ":5555"); }, 11},
+        {"IPv6 clients with ports",
+         [&](int i) { return line("[2001:db8:" + n(i + 1) + "::1]:5555"); }, 11},
+        {"one client on many ports", [&](int i) { return line("192.0.2.6:" + n(1000 + i)); }, 10},
+        {"a forged line before the proxy's",
+         [&](int i) { return line("198.51.100." + n(i)) + line("192.0.2.7"); }, 10},
+        {"forged entries before the proxy's",
+         [&](int i) { return line("198.51.100." + n(i) + ", 198.51.100." + n(i) + ", 192.0.2.8"); },
+         10},
+    };
+    for (const auto& [name, headers, taken] : cases) {
+        EXPECT_EQ(signed_up(served, "127.0.0.1", headers, 11), taken) << name;
+    }
+
+    const auto status = [&](const char* peer, const std::string& headers) {
+        Connection connection(served.listener.port(), peer);
+        connection.write("GET / HTTP/1.1\r\nHost: localhost\r\n" + headers + "\r\n");
+        return connection.await_answer().status;
+    };
+    EXPECT_EQ(status("127.0.0.1", line("unknown")), 400) << "the proxy names nobody";
+    EXPECT_EQ(status("127.0.0.1", line("192.0.2.1:http")), 400);
+    EXPECT_EQ(status("127.0.0.1", ""), 200) << "the proxy itself";
+    EXPECT_EQ(status(kOtherAddress, line("unknown")), 200) << "nobody else is read";
 }
 
 TEST_F(DefencesTest, HeadersThatComeTooLateEndTheConnection) {
@@ -213,12 +257,45 @@ TEST_F(DefencesTest, OnlyTheUploadTakesABodyAndABodyTooLargeIsRefusedUnread) {
              "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 262144\r\n",
          400},
         {"POST /apps/image_upload.php" + headers + multipart + "Content-Length: 1000000\r\n", 413},
+        {"POST /apps/image_upload.php" + headers +
+             "Content-Type: multipart/form-data-evil; boundary=b\r\nContent-Length: 9\r\n",
+         400},
+        {"POST /apps/image_upload.php" + headers +
+             "Content-Type: multipart/form-datax\r\nContent-Length: 9\r\n",
+         400},
     };
     for (const auto& [request, status] : cases) {
         Connection connection(served.listener.port());
         connection.write(request + "\r\n");
         ASSERT_TRUE(speaks_within(connection, 2s)) << request;
         EXPECT_EQ(connection.await_answer().status, status) << request;
+    }
+}
+
+TEST_F(DefencesTest, TwoLengthsAreRefusedAndEndTheConnection) {
+    const Served served(service, {});
+    const std::string headers = " HTTP/1.1\r\nHost: localhost\r\n";
+    const std::string upload = "POST /apps/image_upload.php" + headers +
+                               "Content-Type: multipart/form-data; boundary=b\r\n";
+    const std::string get = "GET /privacy" + headers;
+    const struct {
+        std::string head;
+        std::string body;
+    } cases[]{
+        {get + "Content-Length: 0\r\nContent-Length: 42\r\n", ""},
+        {get + "Content-Length: 42\r\nContent-Length: 0\r\n", ""},
+        {get + "Content-Length: 0\r\nContent-Length: 0\r\n", ""},
+        {get + "Content-Length: 0\r\nTransfer-Encoding: chunked\r\n", "0\r\n\r\n"},
+        {upload + "Content-Length: 5\r\nContent-Length: 5\r\n", "--b--"},
+        {upload + "Content-Length: 5\r\nContent-Length: 500\r\n", "--b--"},
+        {upload + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n", "0\r\n\r\n"},
+    };
+    for (const auto& [head, body] : cases) {
+        Connection connection(served.listener.port());
+        // What follows would be the next request to a reader that took the other length.
+        connection.write(head + "\r\n" + body + get + "\r\n");
+        EXPECT_EQ(connection.await_answer().status, 400) << head;
+        EXPECT_TRUE(hangs_up(connection, 2s)) << head;
     }
 }
 
@@ -268,6 +345,14 @@ TEST_F(DefencesTest, NamesDependOnWhereTheServiceListens) {
     EXPECT_FALSE(check("tresk.example.org"));
     EXPECT_EQ(check("localhost")->status, 421);
     EXPECT_EQ(check("127.0.0.1:8642")->status, 421);
+
+    // A service on every address is reached from afar by any name that a request gives.
+    const struct {
+        const char* host;
+        bool loopback;
+    } hosts[]{{"127.0.0.1", true},        {"localhost", true}, {"::1", true},
+              {"::ffff:127.0.0.1", true}, {"0.0.0.0", false},  {"::", false}};
+    for (const auto& [host, loopback] : hosts) EXPECT_EQ(is_loopback(host), loopback) << host;
 }
 
 TEST_F(DefencesTest, TakesOnlyTheMethodsThatTheAppUses) {
@@ -295,6 +380,7 @@ TEST_F(DefencesTest, PagesMayApplyTheirOwnStyleAndNothingElse) {
     const Served served(service, {});
     const std::string page = curl(served, "-i", "/");
     EXPECT_THAT(page, HasSubstr("\r\nX-Content-Type-Options: nosniff\r\n"));
+    EXPECT_THAT(page, testing::Not(HasSubstr("Strict-Transport-Security"))) << "not over http";
 
     std::smatch style;
     ASSERT_TRUE(std::regex_search(page, style, std::regex("<style>([^<]*)</style>")));

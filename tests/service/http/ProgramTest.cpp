@@ -193,6 +193,11 @@ TEST_F(ProgramTest, SaysWhatIsWrongWithItsArguments) {
         {{"--data", data, "--host", "0.0.0.0", "--site-url", "http://tresk.example.org"},
          2,
          "--host 0.0.0.0 needs --cert and --key, or --trusted-proxy"},
+        // Taken behind a proxy, and then refused only because the port is in use.
+        {{"--data", data, "--host", "0.0.0.0", "--site-url", "http://tresk.example.org",
+          "--trusted-proxy", "127.0.0.1", "--port", std::to_string(port)},
+         1,
+         "cannot listen"},
         {{"--data", data, "--trusted-proxy", "proxy.example.org"}, 2, "no such address"},
         {{"--data", data, "--cert", junk}, 2, "go together"},
         {{"--data", data, "--port", std::to_string(port)}, 1, "cannot listen"},

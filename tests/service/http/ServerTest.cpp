@@ -64,8 +64,11 @@ TEST_F(ServerTest, TakesAMultipartUploadButNotAnEndlessOne) {
               "Not a multipart form\n");
     EXPECT_EQ(post(photo, form + " -F x="), "Broken form\n");
     EXPECT_EQ(post(photo, "-F device_id=" + std::string(65, 'd') + picture), "Broken form\n");
-    EXPECT_EQ(post(photo, form), "<error>0</error><avatar_id>100</avatar_id>");
-    EXPECT_EQ(connection.get("/apps/userpics/100.jpg").body, encode_jpeg(*decode_jpeg(photo)));
+    const std::string taken = post(photo, form);
+    const int id = get_xml_int(taken, "avatar_id");
+    EXPECT_EQ(taken, "<error>0</error>" + tagged("avatar_id", id));
+    EXPECT_EQ(connection.get("/apps/userpics/" + std::to_string(id) + ".jpg").body,
+              encode_jpeg(*decode_jpeg(photo)));
 }
 
 TEST_F(ServerTest, ASlowRequestHoldsNobodyElseUp) {

@@ -83,6 +83,10 @@ struct Silence {
     std::vector<int> charged;
 };
 
+void PrintTo(const Silence& silence, std::ostream* out) {
+    *out << silence.name;
+}
+
 class SilentTogether : public Presence, public ::testing::WithParamInterface<Silence> {};
 
 // Those who fall silent in the same second are judged alike, whatever their seats: by who stays.
@@ -130,6 +134,15 @@ TEST_F(Presence, ABarrierStopsWaitingForAStuckClientAndKeepsTheOthersAlive) {
     wait(120s);
     EXPECT_THAT(abandoned, ElementsAre(12));
     EXPECT_TRUE(pass_trick_barrier(1));
+}
+
+TEST_F(Presence, ThoseWhoAllHoldTheGameUpAreJudgedAlike) {
+    open();
+    play_until_tricks();
+    drain();
+    wait(120s);
+    EXPECT_TRUE(people().empty());
+    EXPECT_TRUE(abandoned.empty()) << "nobody was left in the lurch";
 }
 
 TEST_F(Presence, AGameWithoutPeopleEndsWithoutAResultAndIsForgotten) {

@@ -1,12 +1,12 @@
-# A folder of src/ may include only the libraries that it links, directly or through another.
-# The links alone do not catch a header that is used without a source behind it, so the includes
-# are read at configure time.
+# A folder of src/ or tools/ may include only the libraries that it links, directly or through
+# another. The links alone do not catch a header that is used without a source behind it, so the
+# includes are read at configure time.
 
-# tresk_layer(<library> [<file names>...]): the library is its folder's, or of those files alone.
+# tresk_layer(<target> [<file names>...]): the target is its folder's, or of those files alone.
 function(tresk_layer name)
-    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src
+    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR}
                OUTPUT_VARIABLE folder)
-    if(folder MATCHES "^\\.\\.")
+    if(NOT folder MATCHES "^(src|tools)/")
         return()
     endif()
     set_property(GLOBAL APPEND PROPERTY tresk_layers ${name})
@@ -14,25 +14,39 @@ function(tresk_layer name)
     set_property(TARGET ${name} PROPERTY tresk_files ${ARGN})
 endfunction()
 
-# The library of a header or source: "platform/Scene" names tresk_scene.
+# The target of a file of the project ("src/platform/Scene.h" names tresk_scene), or "" when no
+# target has it. Reads the tables of tresk_check_layers.
 function(tresk_owner path result)
     cmake_path(GET path PARENT_PATH folder)
     cmake_path(GET path STEM file)
-    get_property(layers GLOBAL PROPERTY tresk_layers)
-    set(owner "")
-    foreach(layer ${layers})
-        get_target_property(layer_folder ${layer} tresk_folder)
-        get_target_property(files ${layer} tresk_files)
-        if(layer_folder STREQUAL folder)
-            if(file IN_LIST files)
-                set(owner ${layer})
+    if(DEFINED "tresk_owns_${folder}/${file}")
+        set(${result} ${tresk_owns_${folder}/${file}} PARENT_SCOPE)
+    else()
+        set(${result} "${tresk_owns_${folder}}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# The file that an include names, relative to the project, found as the compiler would: for "x"
+# beside the including file first, then in the folders that targets include. "" means a header
+# from outside the project.
+function(tresk_resolve folder quoted header result)
+    set(places ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
+    if(quoted)
+        list(PREPEND places ${folder})
+    endif()
+    foreach(place ${places})
+        cmake_path(APPEND place ${header} OUTPUT_VARIABLE file)
+        cmake_path(NORMAL_PATH file)
+        if(EXISTS ${file} AND NOT IS_DIRECTORY ${file})
+            cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+            if(file MATCHES "^\\.\\./")
                 break()
-            elseif(NOT files)
-                set(owner ${layer})
             endif()
+            set(${result} ${file} PARENT_SCOPE)
+            return()
         endif()
     endforeach()
-    set(${result} ${owner} PARENT_SCOPE)
+    set(${result} "" PARENT_SCOPE)
 endfunction()
 
 function(tresk_linked name result)
@@ -51,26 +65,49 @@ function(tresk_linked name result)
     set(${result} ${linked} PARENT_SCOPE)
 endfunction()
 
+# Every spelling: <x> or "x", spaces before and after the #, paths with "..".
+set(tresk_include_line "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]+[>\"]")
+
 function(tresk_check_layers)
     get_property(layers GLOBAL PROPERTY tresk_layers)
     foreach(layer ${layers})
         get_target_property(folder ${layer} tresk_folder)
+        get_target_property(files ${layer} tresk_files)
+        if(files)
+            foreach(file ${files})
+                set("tresk_owns_${folder}/${file}" ${layer})
+            endforeach()
+        else()
+            set("tresk_owns_${folder}" ${layer})
+        endif()
+    endforeach()
+
+    foreach(layer ${layers})
+        get_target_property(folder ${layer} tresk_folder)
         tresk_linked(${layer} linked)
-        file(GLOB files ${PROJECT_SOURCE_DIR}/src/${folder}/*.h
-             ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+        file(GLOB files ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
         foreach(file ${files})
-            cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src
+            cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR}
                        OUTPUT_VARIABLE source)
             tresk_owner(${source} owner)
             if(NOT owner STREQUAL layer)
                 continue()
             endif()
-            file(STRINGS ${file} includes REGEX "^#include \"[^\"]+/[^\"]+\"")
+            file(STRINGS ${file} includes REGEX "${tresk_include_line}")
             foreach(include ${includes})
-                string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header ${include})
+                string(REGEX MATCH "[<\"]([^>\"]+)" named "${include}")
+                string(SUBSTRING "${named}" 0 1 opening)
+                string(COMPARE EQUAL "${opening}" "\"" quoted)
+                tresk_resolve(${PROJECT_SOURCE_DIR}/${folder} ${quoted} "${CMAKE_MATCH_1}" header)
+                if(NOT header)
+                    continue()
+                endif()
                 tresk_owner(${header} used)
-                if(used AND NOT used IN_LIST linked)
-                    message(FATAL_ERROR "src/${source} includes ${header} of ${used}, "
+                if(NOT used)
+                    message(FATAL_ERROR "${source} includes ${header}, which belongs to no "
+                                        "library")
+                elseif(NOT used IN_LIST linked)
+                    message(FATAL_ERROR "${source} includes ${header} of ${used}, "
                                         "which ${layer} does not link")
                 endif()
             endforeach()

@@ -42,6 +42,7 @@ function(tresk_program name)
     tresk_sources(sources)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN})
+    tresk_layer(${name})
 endfunction()
 
 # tresk_tests(<name> <dependencies>...)

@@ -1,12 +1,14 @@
 #include "desktop/PreferencesFile.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace tresk {
@@ -46,6 +48,9 @@ std::optional<Preferences::Values> read_values(const QString& path) {
     }
     return values;
 }
+
+// The new file of a save, until it replaces the old one.
+constexpr auto kSaving = ".saving-";
 
 // Beyond these, an older unreadable file is only clutter.
 constexpr std::size_t kKeptUnreadable = 3;
@@ -92,11 +97,12 @@ bool PreferencesFile::set_aside() const {
     return true;
 }
 
-// A save killed halfway leaves the file's name with six letters or digits added.
+// A save killed halfway leaves its new file under a name that no person would choose, so that
+// whatever else is in the folder stays.
 void PreferencesFile::remove_unfinished_saves() const {
     const QFileInfo info(path_);
-    const QRegularExpression unfinished("^" + QRegularExpression::escape(info.fileName()) +
-                                        "\\.[A-Za-z0-9]{6}$");
+    const QRegularExpression unfinished(
+        "^" + QRegularExpression::escape(info.fileName() + kSaving) + "[A-Za-z0-9]{6}$");
     for (const QString& name : info.dir().entryList(QDir::Files | QDir::Hidden)) {
         if (unfinished.match(name).hasMatch()) QFile::remove(info.dir().filePath(name));
     }
@@ -111,11 +117,18 @@ bool PreferencesFile::write(const Preferences::Values& values) {
     const QByteArray bytes = QJsonDocument(object).toJson();
 
     QDir().mkpath(QFileInfo(path_).path());
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    QTemporaryFile file(path_ + kSaving + "XXXXXX");
+    if (!file.open()) return false;
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    // commit() overlooks a failure to write the last, buffered bytes.
-    return file.write(bytes) == bytes.size() && file.flush() && file.commit();
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        return false;
+    }
+    // Replaces the old file in one step; a failure leaves it, and the new one goes with `file`.
+    if (std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(path_)) != 0) {
+        return false;
+    }
+    file.setAutoRemove(false);
+    return true;
 }
 
 }  // namespace tresk

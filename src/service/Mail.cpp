@@ -1,7 +1,9 @@
 #include "service/Mail.h"
 
+#include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <csignal>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace tresk::service {
@@ -60,7 +63,9 @@ pid_t start_sendmail(const std::string& program, int input) {
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    // A group of its own, so that what the program starts ends with it.
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
     const std::array<const char*, 4> arguments{program.c_str(), "-t", "-i", nullptr};
     pid_t child = 0;
@@ -72,17 +77,35 @@ pid_t start_sendmail(const std::string& program, int input) {
     return child;
 }
 
+// The status of the child, or nothing when it had to be ended: at the limit or at `stop`, it and
+// its group are killed. Until it is reaped its id stays its own, so the kill hits nobody else.
+std::optional<int> wait_for(pid_t child, const std::stop_token& stop,
+                            std::chrono::milliseconds limit) {
+    bool ended = false;
+    // glibc 2.36 declares pidfd_open without C linkage.
+    if (const int descriptor = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+        descriptor >= 0) {
+        const std::stop_callback end(stop, [child] { kill(-child, SIGKILL); });
+        pollfd exit{.fd = descriptor, .events = POLLIN, .revents = 0};
+        ended = poll(&exit, 1, static_cast<int>(limit.count())) == 1;
+        close(descriptor);
+    }
+    if (!ended) kill(-child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return ended ? std::optional(status) : std::nullopt;
+}
+
 }  // namespace
 
-Mailer sendmail_mailer(std::string program) {
-    return [program = std::move(program)](const Mail& mail) {
+Mailer sendmail_mailer(std::string program, std::stop_token stop, std::chrono::milliseconds limit) {
+    return [program = std::move(program), stop = std::move(stop), limit](const Mail& mail) {
         const MailFile input(memfd_create("mail", MFD_CLOEXEC));
         input.write(mail);
-        const pid_t child = start_sendmail(program, input.descriptor());
-        int status = 0;
-        if (waitpid(child, &status, 0) != child || status != 0) {
-            throw std::runtime_error(program + " did not accept a mail");
-        }
+        const std::optional<int> status =
+            wait_for(start_sendmail(program, input.descriptor()), stop, limit);
+        if (!status) throw std::runtime_error(program + " did not take a mail in time");
+        if (*status != 0) throw std::runtime_error(program + " did not accept a mail");
     };
 }
 

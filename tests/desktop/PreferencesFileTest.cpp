@@ -76,10 +76,13 @@ TEST_F(PreferencesFileTest, SetsEachUnreadableFileAsideAndKeepsTheNewestThree) {
     }
 }
 
-TEST_F(PreferencesFileTest, AStartRemovesWhatAKilledSaveLeft) {
-    const QStringList left{"preferences.json.a1B2c3", "preferences.json.ZZ09xq"};
-    QStringList kept{"preferences.json", "preferences.json.unreadable-1", "preferences.json.abc",
-                     "notes.a1B2c3", "preferences.json.a1B2c3.txt"};
+// Only the app's own unfinished saves go: not what a person put beside the file.
+TEST_F(PreferencesFileTest, AStartRemovesWhatAKilledSaveLeftAndNothingElse) {
+    const QStringList left{"preferences.json.saving-a1B2c3", "preferences.json.saving-ZZ09xq"};
+    QStringList kept{"preferences.json",        "preferences.json.backup",
+                     "preferences.json.before", "preferences.json.a1B2c3",
+                     "preferences.json.abc",    "preferences.json.unreadable-1",
+                     "notes.saving-a1B2c3",     "preferences.json.saving-a1B2c3.txt"};
     open().save({{"score", 4}});
     for (const QString& name : left + kept.mid(1)) write_file(folder.filePath(name), "{");
     EXPECT_EQ(open().load(), (Values{{"score", 4}}));

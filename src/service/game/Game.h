@@ -93,7 +93,7 @@ class Game {
     std::string answer_call(const GameRequest& request);
     int idle_turn(int seat) const;
 
-    void remove(int seat, GameTime now, bool walked_out);
+    void remove(int seat, GameTime now, bool walked_out, const std::vector<int>& together);
     void replace_if_awaited();
     std::vector<int> awaited_seats() const;
 

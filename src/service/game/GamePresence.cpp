@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "service/game/Answers.h"
 #include "service/game/Game.h"
 
@@ -32,19 +35,21 @@ std::string Game::get_bot_turn(const GameRequest& request) {
 
 void Game::quit(int user_id, GameTime now) {
     const int seat = seating_.seat_of(user_id);
-    if (seat != 0 && seating_.kind(seat) == Kind::Person) remove(seat, now, true);
+    if (seat != 0 && seating_.kind(seat) == Kind::Person) remove(seat, now, true, {seat});
 }
 
 void Game::tick(GameTime now) {
-    for (int seat : seating_.people()) {
-        if (seating_.is_silent(seat, now)) remove(seat, now, true);
-    }
+    std::vector<int> silent = seating_.people();
+    std::erase_if(silent, [&](int seat) { return !seating_.is_silent(seat, now); });
+    for (int seat : silent) remove(seat, now, true, silent);
     advance(now);  // all may have reported the end of a hand before its last card arrived
     if (now - last_progress_ < kLongestStandstill) return;
-    for (int seat : awaited_seats()) {
+    std::vector<int> stuck = awaited_seats();
+    std::erase_if(stuck, [&](int seat) { return seating_.kind(seat) != Kind::Person; });
+    for (int seat : stuck) {
         // The trump choice shows no clock, so whoever stands still there has not walked out.
         const bool naming_trump = hand_.phase() == Phase::Trump && hand_.turn() == seat;
-        if (seating_.kind(seat) == Kind::Person) remove(seat, now, !naming_trump);
+        remove(seat, now, !naming_trump, stuck);
     }
 }
 
@@ -52,9 +57,13 @@ bool Game::is_forgotten(GameTime now) const {
     return now - last_progress_ > kLingering && seating_.people().empty();
 }
 
-// Only leaving other people in the lurch costs anything.
-void Game::remove(int seat, GameTime now, bool walked_out) {
-    if (walked_out && !decided_ && seating_.people().size() > 1) {
+// Only leaving other people in the lurch costs anything. Those who leave `together` are judged
+// alike, by whether anyone else stays.
+void Game::remove(int seat, GameTime now, bool walked_out, const std::vector<int>& together) {
+    const auto stays = [&](int person) {
+        return std::ranges::find(together, person) == together.end();
+    };
+    if (walked_out && !decided_ && std::ranges::any_of(seating_.people(), stays)) {
         records_.abandoned(seating_.user_id(seat));
     }
     seating_.vacate(seat);

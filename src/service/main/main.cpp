@@ -57,15 +57,16 @@ void serve(const CommandLine& line) {
     SecureRandom random;
     const std::filesystem::path outbox = line.data / "outbox";
     const bool mails_wait = line.sendmail.empty();
+    std::stop_source shutdown;
     const std::string site_url = line.site_url.empty() ? url : line.site_url;
-    Service service(
-        {.salt = load_settings(std::getenv).salt,
-         .site_url = site_url,
-         .database = line.data / "tresk.db",
-         .now = system_clock(),
-         .send_mail = mails_wait ? outbox_mailer(outbox) : sendmail_mailer(line.sendmail),
-         .recall_mail = mails_wait ? outbox_recall(outbox) : MailRecall()},
-        random);
+    Service service({.salt = load_settings(std::getenv).salt,
+                     .site_url = site_url,
+                     .database = line.data / "tresk.db",
+                     .now = system_clock(),
+                     .send_mail = mails_wait ? outbox_mailer(outbox)
+                                             : sendmail_mailer(line.sendmail, shutdown.get_token()),
+                     .recall_mail = mails_wait ? outbox_recall(outbox) : MailRecall()},
+                    random);
     const Server server(service, listener,
                         {.tls = tls,
                          .site_url = site_url,
@@ -76,6 +77,7 @@ void serve(const CommandLine& line) {
 
     int signal = 0;
     sigwait(&stop_signals, &signal);
+    shutdown.request_stop();  // before the server waits for its workers
 }
 
 int run(std::span<char*> arguments) {

@@ -77,6 +77,32 @@ TEST_F(Presence, OneLostHeartbeatIsForgivenButNotSilence) {
     EXPECT_THAT(abandoned, ElementsAre(12));
 }
 
+struct Silence {
+    const char* name;
+    std::array<bool, 3> silent;
+    std::vector<int> charged;
+};
+
+void PrintTo(const Silence& silence, std::ostream* out) {
+    *out << silence.name;
+}
+
+class SilentTogether : public Presence, public ::testing::WithParamInterface<Silence> {};
+
+// Those who fall silent in the same second are judged alike, whatever their seats: by who stays.
+TEST_P(SilentTogether, AreJudgedAlike) {
+    open();
+    silent.values = GetParam().silent;
+    wait(28s);
+    EXPECT_EQ(abandoned, GetParam().charged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presence, SilentTogether,
+                         ::testing::Values(Silence{"Everybody", {true, true, true}, {}},
+                                           Silence{"OneAndThree", {true, false, true}, {11, 13}},
+                                           Silence{"TwoAndThree", {false, true, true}, {12, 13}}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(Presence, WhoSitsOnTheTrumpChoiceIsReplacedButNotCharged) {
     open();
     const int bidder = turn();
@@ -108,6 +134,15 @@ TEST_F(Presence, ABarrierStopsWaitingForAStuckClientAndKeepsTheOthersAlive) {
     wait(120s);
     EXPECT_THAT(abandoned, ElementsAre(12));
     EXPECT_TRUE(pass_trick_barrier(1));
+}
+
+TEST_F(Presence, ThoseWhoAllHoldTheGameUpAreJudgedAlike) {
+    open();
+    play_until_tricks();
+    drain();
+    wait(120s);
+    EXPECT_TRUE(people().empty());
+    EXPECT_TRUE(abandoned.empty()) << "nobody was left in the lurch";
 }
 
 TEST_F(Presence, AGameWithoutPeopleEndsWithoutAResultAndIsForgotten) {

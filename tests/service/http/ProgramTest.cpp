@@ -122,6 +122,21 @@ TEST_F(ProgramTest, HandsMailToSendmail) {
     EXPECT_THAT(run("cat sendmail.got"), HasSubstr("-t -i\nTo: ann@example.org\nSubject: "));
 }
 
+TEST_F(ProgramTest, StopsAtOnceWhileTheMailProgramHangsAndEndsIt) {
+    std::ofstream(folder.path / "sendmail") << "#!/bin/sh\necho $$ > \"$0.pid\"\nexec sleep 60\n";
+    run("chmod +x sendmail");
+    start({"--sendmail", folder.path / "sendmail"});
+    const TestUser ann = sign_up(call, "Ann");
+    Connection reset(port);
+    reset.ask(
+        signed_target(salt, "password_reset.php", kVersionField + tagged("email", ann.email)));
+    run("while [ ! -s sendmail.pid ]; do sleep 0.01; done");
+    const auto stopping = std::chrono::steady_clock::now();
+    EXPECT_EQ(process->stop(SIGTERM), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(10));
+    EXPECT_EQ(run("kill -0 $(cat sendmail.pid) 2>/dev/null || echo ended"), "ended\n");
+}
+
 TEST_F(ProgramTest, ServesTlsAndTellsBrowsersToKeepToIt) {
     start_tls("ec -pkeyopt ec_paramgen_curve:P-256");
     const std::string page = "://127.0.0.1:" + std::to_string(port) + "/privacy";

@@ -14,9 +14,11 @@ namespace tresk {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: tresk-sim offline --games N --seed S [--interrupt] [--checkpoints FILE]\n"
-    "       tresk-sim online --games N --seed S [--loss PERCENT] [--latency MS] [--leavers]\n"
-    "                        [--damage] [--trump-standstill] [--trace]\n";
+    "Usage: tresk-sim offline [--games N] [--seed S] [--interrupt] [--checkpoints FILE]\n"
+    "       tresk-sim online [--games N] [--seed S] [--loss PERCENT] [--latency MS] [--leavers]\n"
+    "                        [--damage] [--trump-standstill] [--trace]\n"
+    "       tresk-sim --help\n"
+    "Defaults: --games 1 --seed 1 --loss 0 --latency 0\n";
 
 // Each option is taken once; what is left over is a mistake.
 class Arguments {
@@ -81,6 +83,10 @@ bool online(Arguments& arguments) {
 }
 
 bool run(Arguments arguments) {
+    if (arguments.flag("--help")) {
+        std::cout << kUsage;
+        return true;
+    }
     if (arguments.flag("offline")) return offline(arguments);
     if (arguments.flag("online")) return online(arguments);
     throw std::invalid_argument("which table?");

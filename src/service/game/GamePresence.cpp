@@ -1,3 +1,4 @@
+#include "core/Limits.h"
 #include "service/game/Answers.h"
 #include "service/game/Game.h"
 
@@ -8,9 +9,9 @@ using namespace std::chrono_literals;
 using Kind = Seating::Kind;
 using Stage = Barriers::Stage;
 
-// Every wait but the trump choice ends by itself, unless a client is stuck for all that its heart
-// beats. The trump choice has no clock on the client, and is given the same time.
-constexpr GameTime kLongestStandstill = 110s;
+// Every wait ends by itself, unless a client is stuck for all that its heart beats, or unless the
+// user lets the trump choice's warning run out.
+constexpr GameTime kLongestStandstill = std::chrono::seconds(kLongestStandstillSeconds);
 constexpr GameTime kLingering = 2min;
 
 }  // namespace
@@ -42,9 +43,7 @@ void Game::tick(GameTime now) {
     advance(now);  // all may have reported the end of a hand before its last card arrived
     if (now - last_progress_ < kLongestStandstill) return;
     for (int seat : awaited_seats()) {
-        // The trump choice shows no clock, so whoever stands still there has not walked out.
-        const bool naming_trump = hand_.phase() == Phase::Trump && hand_.turn() == seat;
-        if (seating_.kind(seat) == Kind::Person) remove(seat, now, !naming_trump);
+        if (seating_.kind(seat) == Kind::Person) remove(seat, now, true);
     }
 }
 

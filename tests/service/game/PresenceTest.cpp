@@ -77,7 +77,7 @@ TEST_F(Presence, OneLostHeartbeatIsForgivenButNotSilence) {
     EXPECT_THAT(abandoned, ElementsAre(12));
 }
 
-TEST_F(Presence, WhoSitsOnTheTrumpChoiceIsReplacedButNotCharged) {
+TEST_F(Presence, WhoSitsOnTheTrumpChoiceIsReplacedAndHasAbandonedTheGame) {
     open();
     const int bidder = turn();
     bid_and_win();
@@ -86,7 +86,7 @@ TEST_F(Presence, WhoSitsOnTheTrumpChoiceIsReplacedButNotCharged) {
     EXPECT_EQ(people().size(), 3U);
     wait(10s);
     EXPECT_EQ(people().size(), 2U);
-    EXPECT_TRUE(abandoned.empty()) << "the choice shows no clock";
+    EXPECT_THAT(abandoned, ElementsAre(users[bidder]));
     drain();
     EXPECT_THAT(send(people().front(), "get_bot_turn.php"), HasSubstr("<trump_turn>"));
 }

@@ -80,6 +80,7 @@ class Game {
         std::optional<bool> has_best_hand;
         std::string last_chat;
         GameTime last_chat_at{};
+        GameTime chat_due{};  // when the person is back at the pace of chat
     };
 
     void begin_hand();

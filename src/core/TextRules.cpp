@@ -1,13 +1,16 @@
 #include "core/TextRules.h"
 
 #include <unicode/normalizer2.h>
+#include <unicode/translit.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 #include "core/Common.h"
 #include "core/Limits.h"
@@ -16,11 +19,12 @@
 namespace tresk {
 namespace {
 
-constexpr std::uint32_t kInvisibleKinds = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK;
-constexpr std::uint32_t kStackingMarks = U_GC_MN_MASK | U_GC_ME_MASK;
-constexpr std::uint32_t kLeftOutOfNames = U_GC_Z_MASK | U_GC_P_MASK;
-// Shown as blank, although fonts give them a width and Unicode does not call them ignorable.
-constexpr char32_t kBlankLooking[] = {0x2800, 0x3164, 0x115F, 0x1160, 0xFFA0};
+// Unassigned, private-use and noncharacter code points (Cn, Co) show as nothing or as anything.
+constexpr std::uint32_t kInvisibleKinds = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK |
+                                          U_GC_ZP_MASK | U_GC_CN_MASK | U_GC_CO_MASK | U_GC_CS_MASK;
+constexpr std::uint32_t kMarks = U_GC_M_MASK;
+// Accents, whether combining or spacing (U+02D9), are left out when a name is read.
+constexpr std::uint32_t kLeftOutOfNames = U_GC_Z_MASK | U_GC_P_MASK | U_GC_M_MASK | U_GC_SK_MASK;
 constexpr int kMostMarksOnALetter = 2;
 constexpr UChar32 kNonJoiner = 0x200C;
 constexpr UChar32 kJoiner = 0x200D;
@@ -36,14 +40,39 @@ std::vector<UChar32> codes_of(std::string_view text) {
     return codes;
 }
 
-bool is_visible(UChar32 code) {
-    return !(U_GET_GC_MASK(code) & kInvisibleKinds) &&
-           !u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
-           std::ranges::find(kBlankLooking, static_cast<char32_t>(code)) == std::end(kBlankLooking);
-}
-
 bool is_pictograph(UChar32 code) {
     return u_hasBinaryProperty(code, UCHAR_EXTENDED_PICTOGRAPHIC);
+}
+
+// Flags are made of regional indicators, which are emoji but no pictographs.
+bool is_emoji(UChar32 code) {
+    return is_pictograph(code) || u_hasBinaryProperty(code, UCHAR_EMOJI);
+}
+
+// Unicode has no property for a sign that draws nothing, and none tells U+1D159 or U+2800 from the
+// signs beside it that do draw. Both belong to notations of their own, music and Braille, whose
+// signs Unicode writes left to right like letters although they are none, nor emoji, nor forms of
+// a letter; those are refused as a kind. Everyday signs (U+2606, U+2713, U+00B0) are neutral.
+bool is_notation_sign(UChar32 code) {
+    UErrorCode error = U_ZERO_ERROR;
+    const icu::Normalizer2* compatible = icu::Normalizer2::getNFKCInstance(error);
+    icu::UnicodeString letter;
+    return u_charType(code) == U_OTHER_SYMBOL && !is_emoji(code) &&
+           u_charDirection(code) == U_LEFT_TO_RIGHT &&
+           (U_FAILURE(error) || !compatible->getDecomposition(code, letter));
+}
+
+bool is_visible(UChar32 code) {
+    return !(U_GET_GC_MASK(code) & kInvisibleKinds) && !is_notation_sign(code) &&
+           !u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+           !u_hasBinaryProperty(code, UCHAR_NONCHARACTER_CODE_POINT);
+}
+
+// A vowel sign, medial or subjoined letter of the letter's own script spells its syllable, as in
+// Burmese or Tibetan names. Accents, marks of other scripts and a mark repeated stack on it.
+bool stacks(UChar32 mark, UChar32 before, UChar32 after, UScriptCode letter_script) {
+    return !u_hasBinaryProperty(mark, UCHAR_ALPHABETIC) || mark == before || mark == after ||
+           !uscript_hasScript(mark, letter_script);
 }
 
 bool joins(UChar32 code, UJoiningType side) {
@@ -82,7 +111,7 @@ icu::UnicodeString normalized(const icu::Normalizer2* form, const icu::UnicodeSt
     return U_SUCCESS(error) ? form->normalize(text, error) : icu::UnicodeString();
 }
 
-icu::UnicodeString without_spaces_and_punctuation(const icu::UnicodeString& text) {
+icu::UnicodeString without_what_reading_skips(const icu::UnicodeString& text) {
     icu::UnicodeString kept;
     for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
         const UChar32 code = text.char32At(i);
@@ -95,17 +124,33 @@ icu::UnicodeString case_folded(const icu::UnicodeString& text, UErrorCode& error
     return normalized(icu::Normalizer2::getNFKCCasefoldInstance(error), text, error);
 }
 
+// Small capitals, IPA and other letter-like forms as the Latin letters they look like; one for each
+// thread, as ICU does not promise that threads may share one. Null when ICU cannot open one.
+icu::Transliterator* as_latin_letters() {
+    thread_local const std::unique_ptr<icu::Transliterator> transliterator = [] {
+        UErrorCode error = U_ZERO_ERROR;
+        std::unique_ptr<icu::Transliterator> opened(
+            icu::Transliterator::createInstance("Latin-ASCII", UTRANS_FORWARD, error));
+        return U_SUCCESS(error) ? std::move(opened) : nullptr;
+    }();
+    return transliterator.get();
+}
+
 // Names that read alike give the same key; empty when ICU fails.
 icu::UnicodeString as_read(std::string_view text) {
     const USpoofChecker* checker = spoof_checker();
+    icu::Transliterator* latin = as_latin_letters();
     UErrorCode error = U_ZERO_ERROR;
-    const icu::UnicodeString folded = case_folded(icu::UnicodeString::fromUTF8(text), error);
-    if (!checker || U_FAILURE(error)) return {};
+    icu::UnicodeString folded = case_folded(icu::UnicodeString::fromUTF8(text), error);
+    if (!checker || !latin || U_FAILURE(error)) return {};
+    latin->transliterate(folded);
+    const icu::UnicodeString plain = without_what_reading_skips(
+        normalized(icu::Normalizer2::getNFDInstance(error), folded, error));
     icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(checker, 0, folded, skeleton, &error);
+    uspoof_getSkeletonUnicodeString(checker, 0, plain, skeleton, &error);
     // The skeleton may turn a digit into a capital letter.
     const icu::UnicodeString read = case_folded(skeleton, error);
-    return U_SUCCESS(error) ? without_spaces_and_punctuation(read) : icu::UnicodeString();
+    return U_SUCCESS(error) ? without_what_reading_skips(read) : icu::UnicodeString();
 }
 
 struct NameRule {
@@ -168,7 +213,20 @@ bool is_weak_password(std::string_view password) {
     return Common::text_length(password) < kShortestPassword;
 }
 
-std::optional<FormError> name_fault(std::string_view name) {
+std::string_view trimmed_name(std::string_view name) {
+    const std::vector<CodePoint> characters = code_points(name);
+    const auto is_space = [](const CodePoint& each) {
+        return each.code != kNotUtf8 && u_isUWhiteSpace(static_cast<UChar32>(each.code));
+    };
+    const auto first = std::ranges::find_if_not(characters, is_space);
+    if (first == characters.end()) return {};
+    const auto last = std::ranges::find_if_not(characters.rbegin(), characters.rend(), is_space);
+    const char* begin = first->bytes.data();
+    return {begin, static_cast<std::size_t>(last->bytes.data() + last->bytes.size() - begin)};
+}
+
+std::optional<FormError> name_fault(std::string_view typed) {
+    const std::string_view name = trimmed_name(typed);
     const auto broken =
         std::ranges::find_if(kNameRules, [&](const NameRule& rule) { return rule.breaks(name); });
     return broken == std::end(kNameRules) ? std::nullopt : std::optional(broken->error);
@@ -204,15 +262,26 @@ bool mixes_scripts(std::string_view name) {
     return U_FAILURE(error) || (failed & USPOOF_RESTRICTION_LEVEL);
 }
 
-// Counted on the decomposed name, so that a letter with its accent built in counts it too.
+// Counted on the decomposed name, so that a letter with its accent built in counts it too. Marks of
+// every kind count: nonspacing, spacing (U+0903) and enclosing.
 bool has_stacked_marks(std::string_view name) {
     UErrorCode error = U_ZERO_ERROR;
     const icu::UnicodeString decomposed = normalized(icu::Normalizer2::getNFDInstance(error),
                                                      icu::UnicodeString::fromUTF8(name), error);
     int marks = 0;
+    UChar32 before = 0;
+    UScriptCode letter_script = USCRIPT_COMMON;
     for (std::int32_t i = 0; i < decomposed.length(); i = decomposed.moveIndex32(i, 1)) {
-        marks = U_GET_GC_MASK(decomposed.char32At(i)) & kStackingMarks ? marks + 1 : 0;
-        if (marks > kMostMarksOnALetter) return true;
+        const UChar32 code = decomposed.char32At(i);
+        const std::int32_t next = decomposed.moveIndex32(i, 1);
+        const UChar32 after = next < decomposed.length() ? decomposed.char32At(next) : 0;
+        if (!(U_GET_GC_MASK(code) & kMarks)) {
+            marks = 0;
+            letter_script = uscript_getScript(code, &error);
+        } else if (stacks(code, before, after, letter_script) && ++marks > kMostMarksOnALetter) {
+            return true;
+        }
+        before = code;
     }
     return U_FAILURE(error);
 }

@@ -38,8 +38,11 @@ bool is_weak_password(std::string_view password);
 inline constexpr FormError kNameBlank{"NAME BLANK", "Please enter a display name..."};
 inline constexpr FormError kNameTooLong{"NAME TOO LONG", "Name is too long..."};
 
-// The first rule that a display name breaks, blank and too long included.
-std::optional<FormError> name_fault(std::string_view name);
+// Without white space of any kind at either end: the name that is checked and kept.
+std::string_view trimmed_name(std::string_view name);
+
+// The first rule that the trimmed display name breaks, blank and too long included.
+std::optional<FormError> name_fault(std::string_view typed);
 
 // The rules that make up `name_fault`.
 
@@ -49,17 +52,21 @@ bool is_blank(std::string_view name);
 bool is_too_long_name(std::string_view name);
 
 // A character that shows nothing, looks blank or changes how the others show (U+200B, U+202E,
-// U+00AD, U+FEFF, U+2800), or a byte that is not UTF-8. Joiners pass where a script or an emoji
-// needs them.
+// U+00AD, U+FEFF), a sign of a notation such as Braille or music (U+2800, U+1D159), an unassigned,
+// private-use or noncharacter code point, or a byte that is not UTF-8. Joiners pass where a script
+// or an emoji needs them.
 bool has_invisible_character(std::string_view name);
 
 // Letters of scripts that a spoof would mix, such as a Cyrillic or Greek one among Latin ones.
 bool mixes_scripts(std::string_view name);
 
+// More than two marks on one letter, of any kind; a script's own vowel signs and medials spell
+// the letter's syllable and do not count, unless one is repeated.
 bool has_stacked_marks(std::string_view name);
 
 // Looks like the name of an online robot or of the service, in any case, width or lookalike
-// letters, with spaces and punctuation left out.
+// letters (small capitals and IPA letters read as Latin), with spaces, punctuation and accents
+// left out.
 bool is_reserved_name(std::string_view name);
 
 }  // namespace tresk

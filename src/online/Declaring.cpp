@@ -17,6 +17,7 @@ Declaring::Declaring(Session& session, Requests& requests, Partners partners, No
       BestHand(best_hand) {
     on_click(*view_.objects.PassCardsButton, [this] { discard_click(); });
     bind_trump_widget(view_, [this](Suit suit) {
+        with_.clock.stop();
         Set_Trump(view_, suit);
         session_.start(Send_Trump());
     });
@@ -62,6 +63,8 @@ Routine Declaring::Send_Discard_Cards() {
     if (!session_.read_turn(answer.text, "next_turn")) co_return;
     co_await DiscardCard(view_);
     show_trump_widget(view_);
+    // Nobody names trump for the user; once time is up the service gives the seat to a robot.
+    with_.clock.start(kTrumpClock, [this] { view_.objects.TrumpWidget->active = false; });
 }
 
 Routine Declaring::Send_Trump() {

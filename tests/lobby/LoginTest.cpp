@@ -56,6 +56,14 @@ TEST_F(LoginTest, AnAccountMadeOnOneDeviceLogsInOnAnother) {
     EXPECT_TRUE(other.shows("1 players waiting...")) << "the service takes the stored key";
 }
 
+TEST_F(LoginTest, ANameIsSentAndKeptWithoutTheWhiteSpaceAroundIt) {
+    submit_signup(app, "\u00A0Zo\u00EB Ann\u3000", "zoe@example.org", "secret");
+    await_scene(world, app, scenes::kProfile);
+    EXPECT_THAT(app.sent("new_user.php").at(0),
+                HasSubstr("<display_name>Zo\u00EB Ann</display_name>"));
+    EXPECT_EQ(app.prefs.get_string(pref::kPlayerName), "Zo\u00EB Ann");
+}
+
 TEST_F(LoginTest, AResetMailsAPasswordThatLogsIn) {
     const TestUser ann = service.sign_up("Ann");
     reset(ann.email);
@@ -129,6 +137,16 @@ TEST_F(LoginTest, BadInputIsRefusedInOrderAndNeverSent) {
         {"R\u0430doza", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
         {"\u2800", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
         {"Ann\u0301\u0301\u0301", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"a\u0903\u0903\u0903", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"An\u0378", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"An\uFFFE", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"An\uE000", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"A\U0001D159n", "a@b.cd", "abcdef", "abcdef", "INVALID NAME"},
+        {"\u1D1B\u0280\u1D07s\u1D0B", "a@b.cd", "abcdef", "abcdef", "NAME TAKEN"},
+        {"Vi\u0290u", "a@b.cd", "abcdef", "abcdef", "NAME TAKEN"},
+        {"Tresk\u02D9", "a@b.cd", "abcdef", "abcdef", "NAME TAKEN"},
+        {"Tr\u00E9sk", "a@b.cd", "abcdef", "abcdef", "NAME TAKEN"},
+        {"V\u00ECzu", "a@b.cd", "abcdef", "abcdef", "NAME TAKEN"},
         {"Thirteen long", "bad", "abc", "abc", "WEAK PASSWORD"},
         {"Thirteen long", "a@b.cd", "abcdef", "abcdef", "NAME TOO LONG"},
         {"Ann", "<a@b.cd>", "abcdef", "abcdef", "INVALID EMAIL"},

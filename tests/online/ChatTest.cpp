@@ -3,6 +3,9 @@
 namespace tresk {
 namespace {
 
+using Common::get_xml_int;
+using Common::tagged;
+
 TEST(Chat, TheLinesFitTheOutcomeOfTheHand) {
     struct Case {
         int bidder, bid, meld, tricks;
@@ -70,6 +73,35 @@ TEST(Chat, ALineThatIsTooLongIsIgnored) {
         EXPECT_EQ(party.world.run_until([&] { return party[0].app.find("ChatText"); }, 6),
                   length == 24);
     }
+}
+
+// Lines beyond the pace are refused at once; those taken never hold up a move.
+TEST(Chat, OnePersonsLinesArePacedAndNeverHoldUpTheirNextMove) {
+    Party party(kThree);
+    party.sit_down();
+    Guest& talker = on_turn(party);
+    Guest& host = party[0].user.id == talker.user.id ? party[1] : party[0];
+    ASSERT_TRUE(party.play_to(talker, Prompt::Bid));
+    const auto say = [&](int line) {
+        const std::string fields = tagged("game_id", Party::kGameId) + talker.user.user_id() +
+                                   tagged("chat", "line " + std::to_string(line));
+        return get_xml_int(party.service.call("send_chat.php", fields), "error");
+    };
+    std::vector<int> statuses;
+    for (int line = 1; line <= 40; ++line) statuses.push_back(say(line));
+    EXPECT_EQ(std::ranges::count(statuses, 0), 5);
+    EXPECT_EQ(std::ranges::count(statuses, 2), 35);
+    party.world.run_for(1);
+    EXPECT_EQ(say(41), 0);
+    EXPECT_EQ(say(42), 2);
+
+    talker.app.tap("Bid_Button");
+    const int bid = talker.table().current_bid;
+    const Micros sent = party.world.now();
+    ASSERT_TRUE(party.world.run_until([&] { return host.table().current_bid >= bid; }, 10));
+    EXPECT_LT(party.world.now() - sent, kSecond);
+
+    ASSERT_TRUE(party.world.run_until([&] { return host.app.shows("line 41"); }, 5));
 }
 
 }  // namespace

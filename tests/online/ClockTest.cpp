@@ -99,5 +99,39 @@ TEST(Clock, TheOthersWaitForTrumpAsForAnyOtherMove) {
     }
 }
 
+TEST(Clock, WarnsAtTheTrumpChoiceAndWhoLetsItRunOutHasAbandonedTheGame) {
+    Party party(kThree);
+    Guest& ann = party[0];
+    ann.app.device.prefs.set_int(pref::kSoundOn, 1);
+    party.sit_down(kOneHand);
+    ASSERT_TRUE(party.give_widow_to(ann));
+    ASSERT_TRUE(party.play_to(ann, Prompt::Trump));
+    ann.plays = false;
+    const auto ticks = [&] {
+        return std::ranges::count(ann.app.device.audio.played, Sound::Clock);
+    };
+    const auto ticks_before = ticks();
+
+    party.play_until([] { return false; }, 94.9);
+    EXPECT_TRUE(ann.app.shows("Choose Trump Suit"));
+    EXPECT_EQ(ticks(), ticks_before);
+    party.play_until([] { return false; }, 0.2);
+    EXPECT_TRUE(ann.app.shows("Time is running out...\n(10)"));
+    EXPECT_EQ(ticks(), ticks_before + 1);
+    party.play_until([] { return false; }, 9.9);
+    EXPECT_TRUE(ann.app.shows("Time's up!"));
+    EXPECT_EQ(ann.prompt(), Prompt::Trump);
+    party.play_until([] { return false; }, 0.8);
+    EXPECT_EQ(ann.prompt(), Prompt::None);
+    EXPECT_TRUE(ann.sent_to("send_trump.php").empty());
+
+    ASSERT_TRUE(party.play_until([&] { return !ann.error().empty(); }, 15));
+    EXPECT_EQ(ann.error(), "Sorry, you have been removed from the game for inactivity.");
+    const auto record = party.service.service.subjects().players.find(ann.user.id);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->abandoned, 1);
+    EXPECT_EQ(record->rating, service::kFirstRating - 20);
+}
+
 }  // namespace
 }  // namespace tresk

@@ -48,6 +48,12 @@ TEST_F(ProfileTest, ChangesNameAndPasswordAndReturnsOnceToTheLastScene) {
     EXPECT_EQ(app.scene_name(), scenes::kMenu);
 }
 
+TEST_F(ProfileTest, ANameIsSentAndKeptWithoutTheWhiteSpaceAroundIt) {
+    update("\u2007Bea\u00A0", "secret", "secret");
+    EXPECT_THAT(sent("update_user.php").at(0), HasSubstr(tagged("display_name", "Bea")));
+    EXPECT_EQ(account.player_name(), "Bea");
+}
+
 TEST_F(ProfileTest, TheFirstFaultOfTheFormStopsTheUpdate) {
     const std::array<std::string, 4> cases[] = {
         {"", "", "", "Please enter a display name..."},
@@ -61,6 +67,13 @@ TEST_F(ProfileTest, TheFirstFaultOfTheFormStopsTheUpdate) {
         {"B\u2800a", "secret", "secret", "A display name can't contain invisible characters..."},
         {"B\u0430a", "secret", "secret", "A display name can't mix letters of these alphabets..."},
         {"Ba\u0301\u0301\u0301", "secret", "secret", "A display name can't stack more"},
+        {"Ba\u0903\u0903\u0903", "secret", "secret", "A display name can't stack more"},
+        {"B\U0001D159a", "secret", "secret",
+         "A display name can't contain invisible characters..."},
+        {"B\uE000a", "secret", "secret", "A display name can't contain invisible characters..."},
+        {"\u1D1B\u0280\u1D07s\u1D0B", "secret", "secret",
+         "That name looks too much like one of ours..."},
+        {"V\u00ECzu", "secret", "secret", "That name looks too much like one of ours..."},
         {"RADOZA", "secret", "secret", "That name looks too much like one of ours..."},
         {"Vi.zu", "secret", "secret", "That name looks too much like one of ours..."},
         {"tresk", "secret", "secret", "That name looks too much like one of ours..."},

@@ -81,7 +81,7 @@ std::string OnlineMatch::play(OnlineTotals& totals) {
     for (const OnlineUser& user : users_) {
         totals.clocks_run_out += user.clocks_run_out();
         totals.left += user.has_left();
-        // Only at the trump choice, which has no clock, does anybody walk away.
+        // Only at the trump choice, where no clock moves for them, does anybody walk away.
         const bool stood_still = user.exit() == Exit::WalkAway;
         totals.standstills += stood_still;
         totals.charged += stood_still && was_charged(user);

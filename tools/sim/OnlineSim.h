@@ -12,7 +12,7 @@ struct OnlineSimOptions {
     std::uint64_t seed = 1;  // of the first game; each further game has the next
     NetworkFaults faults;    // from the moment the table opens
     bool leavers = false;
-    bool trump_standstill = false;  // one person stops at the first trump choice, unawares
+    bool trump_standstill = false;  // one person lets the first trump choice run out
     bool damage = false;            // one app's hand is tampered with, once a game
     std::ostream* trace = nullptr;  // gets every exchange but the idle polls
 };

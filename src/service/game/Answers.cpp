@@ -142,7 +142,7 @@ Message trick_message(int seat, int card_id) {
 }
 
 Message chat_message(int seat, std::string_view text) {
-    return {tagged("chat", tagged("pos", seat) + tagged("text", text))};
+    return {.blocks = tagged("chat", tagged("pos", seat) + tagged("text", text)), .is_chat = true};
 }
 
 Message replace_message(int seat, int robot_id, std::string_view name, int bot_master) {

@@ -1,5 +1,7 @@
 #include "service/game/Game.h"
 
+#include <algorithm>
+
 #include "core/Common.h"
 #include "core/Scoring.h"
 #include "core/TextRules.h"
@@ -15,6 +17,16 @@ using Stage = Barriers::Stage;
 constexpr int kLongestChat = 24;
 // A player is offered one line a hand, so the same line this soon is the same request.
 constexpr GameTime kChatEcho = 10s;
+// One line a second, with room for a burst, so that nobody's talk crowds the others' mailboxes.
+constexpr GameTime kChatInterval = 1s;
+constexpr int kChatBurst = 5;
+
+bool keeps_chat_pace(GameTime& due, GameTime now) {
+    due = std::max(due, now);
+    if (due - now > kChatInterval * (kChatBurst - 1)) return false;
+    due += kChatInterval;
+    return true;
+}
 
 }  // namespace
 
@@ -59,6 +71,8 @@ std::string Game::send_chat(const GameRequest& request) {
     if (line == speaker.last_chat && request.now - speaker.last_chat_at < kChatEcho) {
         return answers::ok();
     }
+    if (!keeps_chat_pace(speaker.chat_due, request.now))
+        return answers::status(answers::Status::Refused);
     speaker.last_chat = line;
     speaker.last_chat_at = request.now;
     for (int seat : seating_.people()) {

@@ -80,6 +80,7 @@ class Game {
         std::optional<bool> has_best_hand;
         std::string last_chat;
         GameTime last_chat_at{};
+        GameTime chat_due{};  // when the person is back at the pace of chat
     };
 
     void begin_hand();
@@ -93,7 +94,7 @@ class Game {
     std::string answer_call(const GameRequest& request);
     int idle_turn(int seat) const;
 
-    void remove(int seat, GameTime now, bool walked_out, const std::vector<int>& together);
+    void remove(int seat, GameTime now, const std::vector<int>& together);
     void replace_if_awaited();
     std::vector<int> awaited_seats() const;
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Limits.h"
 #include "service/game/Answers.h"
 #include "service/game/Game.h"
 
@@ -11,9 +12,9 @@ using namespace std::chrono_literals;
 using Kind = Seating::Kind;
 using Stage = Barriers::Stage;
 
-// Every wait but the trump choice ends by itself, unless a client is stuck for all that its heart
-// beats. The trump choice has no clock on the client, and is given the same time.
-constexpr GameTime kLongestStandstill = 110s;
+// Every wait ends by itself, unless a client is stuck for all that its heart beats, or unless the
+// user lets the trump choice's warning run out.
+constexpr GameTime kLongestStandstill = std::chrono::seconds(kLongestStandstillSeconds);
 constexpr GameTime kLingering = 2min;
 
 }  // namespace
@@ -35,22 +36,18 @@ std::string Game::get_bot_turn(const GameRequest& request) {
 
 void Game::quit(int user_id, GameTime now) {
     const int seat = seating_.seat_of(user_id);
-    if (seat != 0 && seating_.kind(seat) == Kind::Person) remove(seat, now, true, {seat});
+    if (seat != 0 && seating_.kind(seat) == Kind::Person) remove(seat, now, {seat});
 }
 
 void Game::tick(GameTime now) {
     std::vector<int> silent = seating_.people();
     std::erase_if(silent, [&](int seat) { return !seating_.is_silent(seat, now); });
-    for (int seat : silent) remove(seat, now, true, silent);
+    for (int seat : silent) remove(seat, now, silent);
     advance(now);  // all may have reported the end of a hand before its last card arrived
     if (now - last_progress_ < kLongestStandstill) return;
     std::vector<int> stuck = awaited_seats();
     std::erase_if(stuck, [&](int seat) { return seating_.kind(seat) != Kind::Person; });
-    for (int seat : stuck) {
-        // The trump choice shows no clock, so whoever stands still there has not walked out.
-        const bool naming_trump = hand_.phase() == Phase::Trump && hand_.turn() == seat;
-        remove(seat, now, !naming_trump, stuck);
-    }
+    for (int seat : stuck) remove(seat, now, stuck);
 }
 
 bool Game::is_forgotten(GameTime now) const {
@@ -59,11 +56,11 @@ bool Game::is_forgotten(GameTime now) const {
 
 // Only leaving other people in the lurch costs anything. Those who leave `together` are judged
 // alike, by whether anyone else stays.
-void Game::remove(int seat, GameTime now, bool walked_out, const std::vector<int>& together) {
+void Game::remove(int seat, GameTime now, const std::vector<int>& together) {
     const auto stays = [&](int person) {
         return std::ranges::find(together, person) == together.end();
     };
-    if (walked_out && !decided_ && std::ranges::any_of(seating_.people(), stays)) {
+    if (!decided_ && std::ranges::any_of(seating_.people(), stays)) {
         records_.abandoned(seating_.user_id(seat));
     }
     seating_.vacate(seat);

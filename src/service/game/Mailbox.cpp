@@ -13,6 +13,13 @@ constexpr std::size_t kCrowded = 16;
 
 }  // namespace
 
+// A client gets one message at a time, so a move behind a person's chat would come late.
+void Mailbox::post(Message message) {
+    const auto place =
+        message.is_chat ? waiting_.end() : std::ranges::find_if(waiting_, &Message::is_chat);
+    waiting_.insert(place, std::move(message));
+}
+
 void Mailbox::confirm(int message_id, GameTime now) {
     if (!unconfirmed_ || message_id < message_id_) return;
     // When the message arrived is unknown, but it was not later than now.

@@ -16,6 +16,7 @@ struct Message {
     GameTime keeps_busy{};  // how long the client then animates, unable to take another message
     int trick_barrier = 0;  // the client must have been given this one first
     int bot_master = 0;     // in a replacement: the seat that plays the robots from then on
+    bool is_chat = false;   // any move goes ahead of it
 };
 
 // The messages for one client. It gets one at a time, again and again until it confirms it.
@@ -26,7 +27,7 @@ class Mailbox {
     Mailbox() = default;
     Mailbox(int bot_master, GameTime now) : bot_master_(bot_master), released_at_(now) {}
 
-    void post(Message message) { waiting_.push_back(std::move(message)); }
+    void post(Message message);
     void hold_until(GameTime time) { held_until_ = std::max(held_until_, time); }
 
     // The client has handled every message up to this id.

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Presence, SilentTogether,
                                            Silence{"TwoAndThree", {false, true, true}, {12, 13}}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(Presence, WhoSitsOnTheTrumpChoiceIsReplacedButNotCharged) {
+TEST_F(Presence, WhoSitsOnTheTrumpChoiceIsReplacedAndHasAbandonedTheGame) {
     open();
     const int bidder = turn();
     bid_and_win();
@@ -112,7 +112,7 @@ TEST_F(Presence, WhoSitsOnTheTrumpChoiceIsReplacedButNotCharged) {
     EXPECT_EQ(people().size(), 3U);
     wait(10s);
     EXPECT_EQ(people().size(), 2U);
-    EXPECT_TRUE(abandoned.empty()) << "the choice shows no clock";
+    EXPECT_THAT(abandoned, ElementsAre(users[bidder]));
     drain();
     EXPECT_THAT(send(people().front(), "get_bot_turn.php"), HasSubstr("<trump_turn>"));
 }

@@ -123,27 +123,41 @@ TEST_F(StrangersTest, NoNameHidesCharactersOrPassesForARobot) {
     std::string stacked = "A";  // eleven accents on one letter
     for (int i = 0; i < 11; ++i) stacked += "\u0301";
     const std::string refused[] = {
-        "An\u200Bn",     "\u202Ennahoj",  "An\u00ADn", "\uFEFFAnn",    "An\u2028n",
-        "\u00A0 \u3000", " radoza ",      "VIZU",      "Ｚｉｚｅｖｕ", "R\u0430doza",
-        "Rad\u03BFza",   "Vi.zu",         "Tresk",     "\u2800",       stacked,
-        "A|n",           "Thirteen long",
+        "An\u200Bn",   "\u202Ennahoj",  "An\u00ADn",
+        "\uFEFFAnn",   "An\u2028n",     "\u00A0 \u3000",
+        " radoza ",    "VIZU",          "Ｚｉｚｅｖｕ",
+        "R\u0430doza", "Rad\u03BFza",   "Vi.zu",
+        "Tresk",       "\u2800",        stacked,
+        "A|n",         "Thirteen long", "\u1D1B\u0280\u1D07s\u1D0B",
+        "Vi\u0290u",   "Tresk\u02D9",   "Tr\u00E9sk",
+        "V\u00ECzu",   "An\u0378",      "An\uFFFE",
+        "An\uE000",    "A\U0001D159n",  "a\u0903\u0903\u0903",
     };
+    // Taken in turns, so that neither account's writes run ahead of their pace.
+    const TestUser bea = sign_up(call, "Bea");
     int count = 0;
     for (const std::string& name : refused) {
         SCOPED_TRACE(name);
         const std::string email = std::to_string(++count) + "@example.org";
         EXPECT_EQ(status("new_user.php", sign_up_fields(name, email)), 9);
-        EXPECT_EQ(
-            status("update_user.php", kVersionField + ann.user_id() + tagged("display_name", name) +
-                                          tagged("password", "new secret")),
-            9);
+        const TestUser& user = count % 2 == 0 ? ann : bea;
+        EXPECT_EQ(status("update_user.php", kVersionField + user.user_id() +
+                                                tagged("display_name", name) +
+                                                tagged("password", "new secret")),
+                  9);
     }
     EXPECT_EQ(get_xml_data(call("get_user_info.php", "<v>11</v>" + ann.u()), "display_name"),
               "Ann");
     EXPECT_EQ(status("new_user.php", sign_up_fields("Vizu Fan", "fan@example.org")), 0);
-    const TestUser twelve = sign_up(call, "Twelve ch\u00E4rs");
+    const TestUser twelve = sign_up(call, "\u00A0Twelve ch\u00E4rs\u00A0");
     EXPECT_EQ(get_xml_data(call("get_user_info.php", "<v>11</v>" + twelve.u()), "display_name"),
               "Twelve ch\u00E4rs");
+    EXPECT_EQ(status("update_user.php", kVersionField + ann.user_id() +
+                                            tagged("display_name", "\u2007Ann Lee\u3000") +
+                                            tagged("password", "new secret")),
+              0);
+    EXPECT_EQ(get_xml_data(call("get_user_info.php", "<v>11</v>" + ann.u()), "display_name"),
+              "Ann Lee");
 }
 
 TEST_F(StrangersTest, ChatThatIsNotUtf8IsRefused) {

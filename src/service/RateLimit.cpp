@@ -24,4 +24,17 @@ void RateLimit::give_back(const std::string& key) {
     if (found != usage_.end() && found->second.tries > 0) --found->second.tries;
 }
 
+bool NetworkRateLimit::take(const Networks& sender, Time now) {
+    while (levels_.size() < sender.size()) {
+        levels_.emplace_back(static_cast<int>(share_at(tries_, levels_.size())), window_);
+    }
+    for (std::size_t level = 0; level < sender.size(); ++level) {
+        if (!levels_[level].has_left(sender[level], now)) return false;
+    }
+    for (std::size_t level = 0; level < sender.size(); ++level) {
+        levels_[level].take(sender[level], now);
+    }
+    return true;
+}
+
 }  // namespace tresk::service

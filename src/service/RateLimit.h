@@ -2,7 +2,9 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "service/Request.h"
 #include "service/Time.h"
 
 namespace tresk::service {
@@ -27,6 +29,21 @@ class RateLimit {
     Time window_;
     Time next_sweep_{};
     std::unordered_map<std::string, Usage> usage_;
+};
+
+// A RateLimit at each of a sender's networks, each wider one with twice the tries of the one
+// within it.
+class NetworkRateLimit {
+  public:
+    NetworkRateLimit(int tries, Time window) : tries_(tries), window_(window) {}
+
+    // A try at every network, or at none when one of them has no try left.
+    bool take(const Networks& sender, Time now);
+
+  private:
+    int tries_;
+    Time window_;
+    std::vector<RateLimit> levels_;  // as wide as the widest sender so far
 };
 
 }  // namespace tresk::service

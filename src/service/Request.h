@@ -10,11 +10,21 @@
 
 namespace tresk::service {
 
+// A sender's networks, narrowest first, as an IPv6 /64, /56 and /48. A limit per sender holds at
+// each of them, each wider one taking twice the share of the one within it, so that one host with
+// many /64s is one sender at the wider prefixes.
+using Networks = std::vector<std::string>;
+
+constexpr std::size_t share_at(std::size_t limit, std::size_t level) {
+    return limit << level;
+}
+
 struct Request {
     std::string target;  // the path and query as they were sent: "/apps/login.php?p=...&k=..."
     std::map<std::string, std::string> form;  // the fields of a POST
     // The sender's address, for the limits: an IPv6 address stands for its /64.
     std::string peer;
+    Networks networks;  // `peer` first
 };
 
 struct Answer {

@@ -19,7 +19,8 @@ constexpr FieldLimit kFormFields[] = {{"user_id", kLongestTextField},
                                       {"sk", kLongestTextField},
                                       {"device_id", kLongestTextField},
                                       {"UserPic", kLargestPicture}};
-constexpr int kUploadsPerHour = 30;
+constexpr int kUploadsPerHour = 30;     // per network address
+constexpr int kMostUnclaimed = 10'000;  // waiting for an account, in all
 constexpr Time kUnclaimedPictureKept = 24h;
 constexpr Time kSweepInterval = 1min;  // they wait a day, and a sweep writes to the disk
 constexpr PixelSize kAvatarSize{Common::kAvatarPixels, Common::kAvatarPixels};
@@ -37,6 +38,11 @@ const std::string& picture_of(const Request& request) {
     return form_field(request, "UserPic");
 }
 
+// A request made in process names its peer alone.
+Networks networks_of(const Request& request) {
+    return request.networks.empty() ? Networks{request.peer} : request.networks;
+}
+
 }  // namespace
 
 Uploads::Uploads(Database& database, const Sessions& sessions, Random& random, Clock now)
@@ -44,7 +50,7 @@ Uploads::Uploads(Database& database, const Sessions& sessions, Random& random, C
       sessions_(sessions),
       random_(random),
       now_(std::move(now)),
-      per_peer_(kUploadsPerHour, std::chrono::hours(1)) {}
+      per_network_(kUploadsPerHour, std::chrono::hours(1)) {}
 
 FormFields Uploads::form() {
     return kFormFields;
@@ -52,8 +58,9 @@ FormFields Uploads::form() {
 
 bool Uploads::admits(const Request& request) {
     const std::string& jpeg = picture_of(request);
-    return sender_of(request) >= 0 && jpeg.size() <= kLargestPicture &&
-           per_peer_.take(request.peer, now_()) && jpeg_size(jpeg) == kAvatarSize;
+    const int owner = sender_of(request);
+    return owner >= 0 && has_room_for(owner) && jpeg.size() <= kLargestPicture &&
+           per_network_.take(networks_of(request), now_()) && jpeg_size(jpeg) == kAvatarSize;
 }
 
 std::string Uploads::redraw(const Request& request) {
@@ -65,7 +72,7 @@ std::string Uploads::redraw(const Request& request) {
 std::string Uploads::store(const Request& request, const std::string& jpeg) {
     // The account may have gone while the picture was decoded.
     const int owner = sender_of(request);
-    if (owner < 0 || jpeg.empty()) return status_field(Status::Failed);
+    if (owner < 0 || jpeg.empty() || !has_room_for(owner)) return status_field(Status::Failed);
     for (int draw = 0; draw < kPictureIdDraws; ++draw) {
         const int id = random_.range(kFirstPictureId, std::numeric_limits<int>::max());
         auto insert = database_.query(
@@ -103,6 +110,11 @@ void Uploads::expire() {
     next_sweep_ = now + kSweepInterval;
     database_.run("DELETE FROM pictures WHERE owner_id = 0 AND uploaded <= ?",
                   now - kUnclaimedPictureKept);
+}
+
+bool Uploads::has_room_for(int owner) {
+    return owner > 0 ||
+           database_.number("SELECT count(*) FROM pictures WHERE owner_id = 0") < kMostUnclaimed;
 }
 
 int Uploads::sender_of(const Request& request) const {

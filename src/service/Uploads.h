@@ -42,12 +42,14 @@ class Uploads {
   private:
     // 0 when the sender names no account, -1 when it names nobody or without the account's key.
     int sender_of(const Request& request) const;
+    // False when the owner is nobody and the pictures that wait for an account fill their store.
+    bool has_room_for(int owner);
 
     Database& database_;
     const Sessions& sessions_;
     Random& random_;
     Clock now_;
-    RateLimit per_peer_;
+    NetworkRateLimit per_network_;
     Time next_sweep_{};
 };
 

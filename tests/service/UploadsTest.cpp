@@ -2,6 +2,7 @@
 
 #include "platform/Jpeg.h"
 #include "service/ServiceTest.h"
+#include "service/Subjects.h"
 
 namespace tresk::service {
 namespace {
@@ -16,9 +17,12 @@ class UploadsTest : public ServiceTest {
   protected:
     using Form = std::map<std::string, std::string>;
 
-    int upload(const std::string& file, Form sender) {
+    int upload(const std::string& file, Form sender, Networks networks = {}) {
         sender["UserPic"] = file;
-        const Request request{.target = "/apps/image_upload.php", .form = std::move(sender)};
+        const Request request{.target = "/apps/image_upload.php",
+                              .form = std::move(sender),
+                              .peer = networks.empty() ? "" : networks.front(),
+                              .networks = std::move(networks)};
         return get_xml_int(rig.service.answer(request).body, "avatar_id");
     }
     static Form as(const TestUser& user) {
@@ -81,6 +85,47 @@ TEST_F(UploadsTest, RefusesAnythingButAWholeAvatarFromSomebody) {
     EXPECT_EQ(upload(photo, as(ann)), -1);
     pass(1h);
     EXPECT_GE(upload(photo, as(ann)), 100);
+}
+
+TEST_F(UploadsTest, PicturesWaitingForAnAccountAreBoundedInAll) {
+    {
+        Database& database = rig.service.subjects().database;
+        Database::Transaction transaction(database);
+        for (int i = 0; i < 9'999; ++i) {
+            database.run("INSERT INTO pictures (owner_id, uploaded, jpeg) VALUES (0, ?, '')",
+                         elapsed);
+        }
+        transaction.commit();
+    }
+    const int last = upload(photo, device("ABCDEF123456"));
+    EXPECT_GT(last, 0);
+    EXPECT_EQ(upload(photo, device("ABCDEF123456")), -1);
+    EXPECT_GT(upload(photo, as(ann)), 0) << "an account's upload waits for nobody";
+    EXPECT_EQ(choose(ann, last), 0);
+    EXPECT_GT(upload(photo, device("ABCDEF123456")), 0) << "once one is claimed";
+}
+
+TEST_F(UploadsTest, WiderIpv6NetworksTakeTwiceTheUploadsOfTheOnesWithin) {
+    // 30 an hour from a /64, 60 from a /56 and 120 from a /48.
+    const auto sender = [](int slash56, int slash64) {
+        const std::string prefix = "2001:db8:0:" + std::to_string(slash56);
+        return Networks{prefix + std::to_string(slash64) + "::/64", prefix + "00::/56",
+                        "2001:db8::/48"};
+    };
+    const auto spend = [&](const Networks& networks, int tries) {
+        for (int i = 0; i < tries; ++i) upload("", as(ann), networks);
+    };
+    const auto taken = [&](const Networks& networks) {
+        return upload(photo, as(ann), networks) > 0;
+    };
+    spend(sender(1, 1), 29);
+    EXPECT_TRUE(taken(sender(1, 1)));
+    EXPECT_FALSE(taken(sender(1, 1)));
+    spend(sender(1, 2), 30);
+    EXPECT_FALSE(taken(sender(1, 3))) << "the /56 has had its 60";
+    for (const int slash64 : {1, 2}) spend(sender(2, slash64), 30);
+    EXPECT_FALSE(taken(sender(3, 1))) << "the /48 has had its 120";
+    EXPECT_TRUE(taken({"192.0.2.1"}));
 }
 
 }  // namespace

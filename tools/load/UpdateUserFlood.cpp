@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/Common.h"
+#include "load/Hosts.h"
 #include "platform/Settings.h"
 #include "rig/Connection.h"
 #include "rig/Requests.h"
@@ -28,7 +29,11 @@ constexpr int kConnectionsPerAccount = 30;
 constexpr int kGuessingAddresses = 30;
 constexpr int kConnectionsPerGuesser = 10;
 constexpr int kGuessesPerConnection = 10;  // an address has 100 failed log-ins in 15 minutes
+constexpr int kQueueFillers = 60;  // more than the hashing queue's 400 places hold at 8 each
+constexpr int kInFlightEach = 8;
+constexpr int kGuessesEach = 12;  // 96 of an address's 100 failures
 constexpr int kLogIns = 20;
+constexpr int kTries = 10;
 constexpr auto kLongestFlood = 60s;
 
 // Each log-in on a connection of its own, as an app opens one. Throws at a refusal.
@@ -112,15 +117,20 @@ void time_during(Flood& flood, int port, const std::string& log_in, const char* 
     std::printf("\n");
 }
 
-// The real program with real password hashes, and a data folder of its own.
+// The real program with real password hashes, and a data folder of its own, on `host`.
 struct RealService {
+    explicit RealService(const char* host = "127.0.0.1", const char* from = nullptr)
+        : process({"--data", data.path, "--port", "0", "--host", host}), from(from) {}
+
     std::string target(std::string_view endpoint, const std::string& fields) const {
         return signed_target(settings.salt, endpoint, fields);
     }
     TestUser sign_up(const std::string& name, const char* from = nullptr) const {
         return tresk::sign_up(
             [&](std::string_view endpoint, const std::string& fields) {
-                return Connection(port, from).get(target(endpoint, fields)).body;
+                return Connection(port, from ? from : this->from)
+                    .get(target(endpoint, fields))
+                    .body;
             },
             name);
     }
@@ -131,14 +141,16 @@ struct RealService {
     }
 
     const TemporaryFolder data;
-    const ServiceProcess process{{"--data", data.path, "--port", "0"}};
+    const ServiceProcess process;
+    const char* from;  // the address of the owners' log-ins
     const int port = process.port();
     const Settings settings = load_settings(std::getenv);
 };
 
-std::vector<std::string> guesses(const RealService& service, int address, int connection) {
+std::vector<std::string> guesses(const RealService& service, int address, int connection,
+                                 int count = kGuessesPerConnection) {
     std::vector<std::string> targets;
-    for (int i = 0; i < kGuessesPerConnection; ++i) {
+    for (int i = 0; i < count; ++i) {
         const std::string email = "nobody" + std::to_string(address) + "-" +
                                   std::to_string(connection) + "-" + std::to_string(i) +
                                   "@example.org";
@@ -147,7 +159,60 @@ std::vector<std::string> guesses(const RealService& service, int address, int co
     return targets;
 }
 
+// Log-ins of an owner while each of these addresses keeps 8 log-ins for unknown e-mails waiting.
+void try_during_queue_flood(const RealService& service, const std::vector<std::string>& sources,
+                            const char* flooders) {
+    const TestUser owner = service.sign_up("Ed");
+    const std::string log_in =
+        service.target("login.php", login_fields(owner.email, owner.password));
+    Flood flood;
+    for (std::size_t address = 0; address < sources.size(); ++address) {
+        for (int i = 0; i < kInFlightEach; ++i) {
+            flood.add(service.port, sources[address],
+                      guesses(service, static_cast<int>(address), i, kGuessesEach), kGuessesEach);
+        }
+    }
+    std::this_thread::sleep_for(1s);  // until the queue is full
+    std::vector<Milliseconds> times;
+    int busy = 0;
+    for (int i = 0; i < kTries; ++i) {
+        const auto start = Clock::now();
+        const service::Answer answer = Connection(service.port, service.from).get(log_in);
+        if (answer.status == 503) {
+            ++busy;
+        } else if (Common::get_xml_int(answer.body, "error") == 0) {
+            times.push_back(Clock::now() - start);
+        } else {
+            throw std::runtime_error("a log-in during a flood was refused");
+        }
+    }
+    std::ranges::sort(times);
+    const Tally all = flood.stop();
+    std::printf(
+        "  %s: %d of %d answered 503, the others in, median %.1f ms, longest %.1f ms;\n"
+        "    the flood:",
+        flooders, busy, kTries, times.empty() ? 0 : times[times.size() / 2].count(),
+        times.empty() ? 0 : times.back().count());
+    for (const auto& [answer, count] : all) std::printf(" %d \"%s\"", count, answer.c_str());
+    std::printf("\n");
+}
+
 }  // namespace
+
+void measure_queue_flood() {
+    std::printf(
+        "Log-ins from elsewhere, %d of them, each on a new connection, while addresses "
+        "each keep %d log-ins for unknown e-mails waiting:\n",
+        kTries, kInFlightEach);
+    try_during_queue_flood(RealService(), Hosts::ipv4(40, kQueueFillers),
+                           "from 127.0.0.1, while 60 addresses, 127.0.0.40 to .99");
+    const char* ipv6 = "60 IPv6 /64s of fd00:22::/48";
+    if (Hosts::have_ipv6(kQueueFillers, ipv6)) {
+        try_during_queue_flood(
+            RealService("::1", Hosts::kVisitor), Hosts::ipv6(kQueueFillers),
+            (std::string("from ") + Hosts::kVisitor + ", while " + ipv6).c_str());
+    }
+}
 
 void measure_update_user_flood() {
     const RealService service;

@@ -7,4 +7,8 @@ namespace tresk {
 // log in with e-mail addresses that have no account.
 void measure_update_user_flood();
 
+// Times an owner's log-ins while 60 addresses, and 60 IPv6 /64s of one /48 when this machine has
+// them, each keep 8 log-ins for unknown e-mails waiting.
+void measure_queue_flood();
+
 }  // namespace tresk

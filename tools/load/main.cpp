@@ -14,6 +14,7 @@
 #include "load/EmptyServer.h"
 #include "load/Leaders.h"
 #include "load/Lobby.h"
+#include "load/Occupation.h"
 #include "load/Siege.h"
 #include "load/SignUpFlood.h"
 #include "load/UpdateUserFlood.h"
@@ -40,11 +41,12 @@ constexpr Seconds kRealSpan = 15s;
 constexpr const char* kHelp = R"(Usage: tresk-load [sign-ups | log-ins]
 Measures tresk-service over loopback and in this process, and prints the figures: polls of 1,000
 games, a session key check, the lobby's requests among 1,000 and 1,000,000 users, a siege of idle
-connections, the leaders and the top-rated page among 1,000 and 1,000,000 accounts, a waiting check-in among 3 and 60
+connections, a page while 21 addresses hold all the connections they can, the leaders and the top-rated page among 1,000 and 1,000,000 accounts, a waiting check-in among 3 and 60
 users who block each other, and log-ins during floods of account changes, of unknown e-mails and of sign-ups. It runs
 for some minutes and starts the tresk-service beside it.
   sign-ups    only the flood of sign-ups
   log-ins     only the log-ins during floods of account changes and of unknown e-mails
+  occupation  only the page while a few addresses hold all the connections they can
   -h, --help  this text
 )";
 
@@ -214,22 +216,31 @@ void measure_key_check() {
 int main(int argc, char** argv) try {
     const std::string_view option = argc > 1 ? argv[1] : "";
     if (option == "-h" || option == "--help") return std::fputs(tresk::kHelp, stdout) < 0;
-    if (argc > 2 || !(option.empty() || option == "sign-ups" || option == "log-ins")) {
+    if (argc > 2 || !(option.empty() || option == "sign-ups" || option == "log-ins" ||
+                      option == "occupation")) {
         std::fputs(tresk::kHelp, stderr);
         return 2;
     }
     tresk::service::raise_socket_limit();
+    if (option == "occupation") {
+        tresk::measure_occupation();
+        return 0;
+    }
     if (option.empty()) {
         tresk::measure_over_loopback();
         for (const int games : {10, tresk::kGames}) tresk::measure_check_in_cost(games);
         tresk::measure_key_check();
         tresk::measure_lobby();
         tresk::measure_siege();
+        tresk::measure_occupation();
         tresk::measure_bodies();
         tresk::measure_leaders();
         tresk::measure_waiting_room();
     }
-    if (option != "sign-ups") tresk::measure_update_user_flood();
+    if (option != "sign-ups") {
+        tresk::measure_update_user_flood();
+        tresk::measure_queue_flood();
+    }
     if (option != "log-ins") tresk::measure_sign_up_flood();
 } catch (const std::exception& error) {
     std::fprintf(stderr, "tresk-load: %s\n", error.what());

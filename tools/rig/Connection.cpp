@@ -1,6 +1,7 @@
 #include "rig/Connection.h"
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,20 +21,45 @@ std::string_view after(std::string_view head, std::string_view label, char end) 
 
 }  // namespace
 
-Connection::Connection(int port, const char* from)
-    : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in source{.sin_family = AF_INET};
-    const bool bound =
-        !from || (inet_pton(AF_INET, from, &source.sin_addr) == 1 &&
-                  bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0);
-    const sockaddr_in address{.sin_family = AF_INET,
-                              .sin_port = htons(static_cast<std::uint16_t>(port)),
-                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (!bound ||
-        connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+// An IPv6 source reaches the service on ::1, an IPv4 one on 127.0.0.1.
+Connection::Connection(int port, const char* from) {
+    in6_addr ipv6{};
+    const bool over_ipv6 = from && inet_pton(AF_INET6, from, &ipv6) == 1;
+    socket_ = ::socket(over_ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const auto port_number = htons(static_cast<std::uint16_t>(port));
+    bool connected = false;
+    if (over_ipv6) {
+        const sockaddr_in6 source{.sin6_family = AF_INET6, .sin6_addr = ipv6};
+        const sockaddr_in6 address{
+            .sin6_family = AF_INET6, .sin6_port = port_number, .sin6_addr = in6addr_loopback};
+        connected =
+            bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+            connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    } else {
+        sockaddr_in source{.sin_family = AF_INET};
+        const bool bound = !from || (inet_pton(AF_INET, from, &source.sin_addr) == 1 &&
+                                     bind(socket_, reinterpret_cast<const sockaddr*>(&source),
+                                          sizeof source) == 0);
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = port_number, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        connected = bound && connect(socket_, reinterpret_cast<const sockaddr*>(&address),
+                                     sizeof address) == 0;
+    }
+    if (!connected) {
         close(socket_);
         throw std::runtime_error("cannot connect to port " + std::to_string(port));
     }
+}
+
+bool Connection::can_come_from(const std::string& from) {
+    addrinfo wanted{.ai_flags = AI_NUMERICHOST};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(from.c_str(), nullptr, &wanted, &found) != 0) return false;
+    const int socket = ::socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = bind(socket, found->ai_addr, found->ai_addrlen) == 0;
+    close(socket);
+    freeaddrinfo(found);
+    return bound;
 }
 
 Connection::~Connection() {

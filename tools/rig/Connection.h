@@ -11,9 +11,13 @@ namespace tresk {
 // A kept-alive HTTP connection to a port of this machine. Throws when it breaks.
 class Connection {
   public:
-    // `from` is an address of loopback other than the usual one, as "127.0.0.2".
+    // `from` is an address of loopback other than the usual one, as "127.0.0.2", or an IPv6
+    // address of this machine, as "fd00::1", to reach a service on ::1.
     explicit Connection(int port, const char* from = nullptr);
     ~Connection();
+
+    // Whether `from` is an address of this machine that a connection may come from.
+    static bool can_come_from(const std::string& from);
 
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

@@ -11,7 +11,8 @@ namespace tresk::service {
 namespace {
 
 constexpr std::size_t kIpv4Size = 4;
-constexpr std::size_t kPrefixSize = 8;  // of an IPv6 /64
+constexpr std::size_t kSubscriberBits = 64;
+constexpr std::size_t kWiderBits[] = {56, 48};
 constexpr std::size_t kMappedPrefixSize = 12;
 
 std::string_view trimmed(std::string_view text) {
@@ -83,11 +84,24 @@ std::optional<Address> Address::last_forwarded(std::string_view header) {
 }
 
 std::string Address::key() const {
-    std::array<char, INET6_ADDRSTRLEN> text{};
+    std::array<char, INET_ADDRSTRLEN> text{};
     if (ipv4_) return inet_ntop(AF_INET, bytes_.data(), text.data(), text.size());
+    return ipv6_prefix(kSubscriberBits);
+}
+
+Networks Address::networks() const {
+    Networks networks{key()};
+    if (ipv4_) return networks;
+    for (const std::size_t bits : kWiderBits) networks.push_back(ipv6_prefix(bits));
+    return networks;
+}
+
+std::string Address::ipv6_prefix(std::size_t bits) const {
     std::array<unsigned char, 16> prefix{};
-    std::copy_n(bytes_.begin(), kPrefixSize, prefix.begin());
-    return inet_ntop(AF_INET6, prefix.data(), text.data(), text.size()) + std::string("/64");
+    std::copy_n(bytes_.begin(), bits / 8, prefix.begin());
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    return inet_ntop(AF_INET6, prefix.data(), text.data(), text.size()) +
+           ("/" + std::to_string(bits));
 }
 
 bool Address::is_loopback() const {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "service/Request.h"
+
 namespace tresk::service {
 
 // An IP address. An IPv4 address mapped into IPv6 is the IPv4 address.
@@ -23,6 +25,9 @@ class Address {
     // What the limits per sender count by. One subscriber gets a whole IPv6 /64, so it is one
     // sender.
     std::string key() const;
+    // The networks that the limits count by, narrowest first: an IPv4 address alone; an IPv6 /64
+    // and the /56 and /48 around it, since one subscriber may be given that much.
+    Networks networks() const;
     bool is_loopback() const;
 
     bool operator==(const Address&) const = default;
@@ -31,6 +36,7 @@ class Address {
     static std::optional<Address> parse(std::string_view text, int family);
     static Address of(const in_addr& ip);
     static Address of(const in6_addr& ip);
+    std::string ipv6_prefix(std::size_t bits) const;
 
     bool ipv4_ = true;
     std::array<unsigned char, 16> bytes_{};  // an IPv4 address in the first four

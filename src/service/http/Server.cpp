@@ -10,17 +10,21 @@ namespace {
 
 constexpr unsigned kMostConnections = ServerOptions{}.connections;
 constexpr unsigned kIdleSeconds = 60;
+// Room beyond the service's own limit for connections shut down to make room but not yet closed.
+constexpr unsigned kClosingShare = 10;
 // Forward-secret key exchanges and authenticated ciphers only; TLS 1.3 has no others.
 constexpr const char* kTlsPriorities =
     "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA:-CIPHER-ALL:"
     "+AES-128-GCM:+AES-256-GCM:+CHACHA20-POLY1305:-MAC-ALL:+AEAD";
 constexpr std::size_t kMemoryPerConnection = 40 * 1024;  // a game dump's address takes 32 KB
 constexpr int kPasswordThreads = 2;                      // each hash takes 64 MB
-// Enough for the full shares of 50 busy senders, so that one more still finds room.
-constexpr std::size_t kMostWaitingPasswords = 400;
 constexpr std::size_t kMostWaitingPerSender = 8;
 constexpr int kSignUpThreads = 1;  // a flood of them must leave the log-ins their own threads
 constexpr int kMailThreads = 1;    // a slow mail program holds up nobody's log-in
+
+int socket_of(MHD_Connection* connection) {
+    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+}
 
 Address peer_of(MHD_Connection* connection) {
     return Address::of(
@@ -31,23 +35,21 @@ Address peer_of(MHD_Connection* connection) {
 
 struct Server::Callbacks {
     static MHD_Result admit(void* server, const sockaddr* peer, socklen_t) {
-        const Server& self = *static_cast<Server*>(server);
-        const Address address = Address::of(*peer);
-        return self.is_trusted(address) || self.connection_counts_.has_room(address.key()) ? MHD_YES
-                                                                                           : MHD_NO;
+        Server& self = *static_cast<Server*>(server);
+        return self.connection_counts_.admit(self.counted_networks(Address::of(*peer))) ? MHD_YES
+                                                                                        : MHD_NO;
     }
 
     // Comes on the network thread right after `admit`, and for every connection that it ends.
     static void notice(void* server, MHD_Connection* connection, void**,
                        MHD_ConnectionNotificationCode what) {
         Server& self = *static_cast<Server*>(server);
-        const Address peer = peer_of(connection);
-        const bool counts = !self.is_trusted(peer);
         if (what == MHD_CONNECTION_NOTIFY_STARTED) {
-            if (counts) self.connection_counts_.add(peer.key());
+            self.connection_counts_.add(connection, socket_of(connection),
+                                        self.counted_networks(peer_of(connection)));
             self.expect_request(connection);
         } else {
-            if (counts) self.connection_counts_.remove(peer.key());
+            self.connection_counts_.remove(connection);
             self.header_deadlines_.forget(connection);
             self.request_deadlines_.forget(connection);
         }
@@ -65,6 +67,7 @@ struct Server::Callbacks {
         Exchange& exchange = *static_cast<Exchange*>(*state);
         if (exchange.take_headers()) {
             self.header_deadlines_.heard(connection);
+            self.connection_counts_.busy(connection);
             const auto refusal = self.check_headers(connection, exchange, method);
             if (!refusal) return MHD_YES;
             self.request_deadlines_.heard(connection);
@@ -94,19 +97,20 @@ Server::Server(Service& service, Listener& listener, ServerOptions options, Erro
       log_(std::move(log)),
       gate_(options.site_url, listener.listens_on_loopback()),
       trusted_proxies_(std::move(options.trusted_proxies)),
-      connection_counts_(options.connections_per_address),
+      connection_counts_(options.connections, options.connections_per_address),
       header_deadlines_(options.header_time),
       request_deadlines_(options.request_time),
       // In turn with no share of their own: many players may share an address, and its
       // connections, each waiting for one job at most, are bounded already.
       disk_workers_(1, kMostConnections, kMostConnections),
-      password_workers_(kPasswordThreads, kMostWaitingPasswords, kMostWaitingPerSender),
-      sign_up_workers_(kSignUpThreads, kMostWaitingPasswords, kMostWaitingPerSender),
-      mail_workers_(kMailThreads, kMostWaitingPasswords, kMostWaitingPerSender) {
+      password_workers_(kPasswordThreads, options.waiting_jobs, kMostWaitingPerSender),
+      sign_up_workers_(kSignUpThreads, options.waiting_jobs, kMostWaitingPerSender),
+      mail_workers_(kMailThreads, options.waiting_jobs, kMostWaitingPerSender) {
     unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
     std::vector<MHD_OptionItem> items{
         {MHD_OPTION_LISTEN_SOCKET, listener.release(), nullptr},
-        {MHD_OPTION_CONNECTION_LIMIT, options.connections, nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, options.connections + options.connections / kClosingShare,
+         nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, nullptr},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, kMemoryPerConnection, nullptr}};
     if (tls_) {
@@ -138,14 +142,18 @@ Server::~Server() {
 }
 
 void Server::expect_request(MHD_Connection* connection) {
-    const int socket =
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    const int socket = socket_of(connection);
     header_deadlines_.expect(connection, socket);
     request_deadlines_.expect(connection, socket);
+    connection_counts_.idle(connection);
 }
 
 bool Server::is_trusted(const Address& peer) const {
     return std::ranges::find(trusted_proxies_, peer) != trusted_proxies_.end();
+}
+
+Networks Server::counted_networks(const Address& peer) const {
+    return is_trusted(peer) ? Networks() : peer.networks();
 }
 
 std::optional<Refusal> Server::check_headers(MHD_Connection* connection, Exchange& exchange,
@@ -176,6 +184,7 @@ bool Server::start_answer(MHD_Connection* connection, Exchange& exchange) {
         return true;
     }
     exchange.request.peer = exchange.sender.key();
+    exchange.request.networks = exchange.sender.networks();
     const auto busy = [] {
         return Answer{.status = MHD_HTTP_SERVICE_UNAVAILABLE, .body = "Busy\n"};
     };
@@ -184,7 +193,7 @@ bool Server::start_answer(MHD_Connection* connection, Exchange& exchange) {
                        : effort == Effort::Mail   ? mail_workers_
                                                   : disk_workers_;
     const bool accepted = workers.offer(
-        exchange.request.peer, [=] { MHD_suspend_connection(connection); },
+        exchange.request.networks, [=] { MHD_suspend_connection(connection); },
         [=, this, &exchange](bool cancelled) {
             exchange.answer = cancelled ? busy() : answer(exchange.request);
             MHD_resume_connection(connection);

@@ -31,12 +31,16 @@ struct ServerOptions {
     std::optional<Tls> tls;
     std::string site_url;  // its host is the name that requests must give, besides loopback names
     unsigned connections = 10'000;
-    // 5% of all; more than 80 apps behind one address. 0: no limit.
+    // 5% of all; more than 80 apps behind one address. An IPv6 /56 holds twice as many and a /48
+    // four times. 0: no limit.
     unsigned connections_per_address = 500;
     // From a connection's start, or the end of its last request, to the end of the next headers,
     std::chrono::milliseconds header_time = std::chrono::seconds(10);
     // and to the end of the whole request.
     std::chrono::milliseconds request_time = std::chrono::seconds(30);
+    // Of password, sign-up and mail jobs, in each of their queues: the full shares of 50 busy
+    // senders. Then a sender with fewer waiting takes the place of the newest job of the busiest.
+    std::size_t waiting_jobs = 400;
     // Peers that name their client in X-Forwarded-For. Their own connections count for nobody.
     std::vector<Address> trusted_proxies;
 };
@@ -60,6 +64,8 @@ class Server {
     // Before any work: whether the request may go on, and then whom it counts for.
     std::optional<Refusal> check_headers(MHD_Connection* connection, Exchange& exchange,
                                          const char* method) const;
+    // What a connection from this peer counts for: nothing for a trusted proxy.
+    Networks counted_networks(const Address& peer) const;
     // Whom the limits per sender count this request for; empty when a trusted proxy names nobody.
     std::optional<Address> sender_of(MHD_Connection* connection, const Exchange& exchange) const;
     // True when the answer is there; otherwise the connection sleeps until it is.

@@ -1,5 +1,7 @@
 #include "service/http/Workers.h"
 
+#include <algorithm>
+
 namespace tresk::service {
 
 Workers::Workers(int threads, std::size_t longest_queue, std::size_t longest_queue_per_sender)
@@ -7,16 +9,23 @@ Workers::Workers(int threads, std::size_t longest_queue, std::size_t longest_que
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
-bool Workers::offer(const std::string& sender, const std::function<void()>& prepare, Job job) {
-    const std::lock_guard lock(mutex_);
-    if (stopping_ || waiting_ >= longest_queue_) return false;
-    const auto [queue, is_new] = queues_.try_emplace(sender);
-    if (queue->second.size() >= longest_queue_per_sender_) return false;
-    prepare();
-    queue->second.push_back(std::move(job));
-    if (is_new) turns_.push_back(queue);
-    ++waiting_;
+bool Workers::offer(const Networks& sender, const std::function<void()>& prepare, Job job) {
+    std::optional<Job> dropped;
+    {
+        const std::lock_guard lock(mutex_);
+        if (stopping_ || !has_share(sender)) return false;
+        const auto queue = queues_.find(sender.back());
+        const std::size_t waiting = queue == queues_.end() ? 0 : queue->second.size();
+        if (waiting_ >= longest_queue_ && !(dropped = make_room(waiting))) return false;
+        prepare();
+        const auto [own, is_new] = queues_.try_emplace(sender.back());
+        own->second.push_back({sender, std::move(job)});
+        if (is_new) turns_.push_back(own);
+        for (const std::string& network : sender) ++waiting_per_network_[network];
+        ++waiting_;
+    }
     changed_.notify_one();
+    if (dropped) (*dropped)(true);
     return true;
 }
 
@@ -29,6 +38,37 @@ void Workers::stop() {
     threads_.clear();
 }
 
+bool Workers::has_share(const Networks& sender) const {
+    for (std::size_t level = 0; level < sender.size(); ++level) {
+        const auto waiting = waiting_per_network_.find(sender[level]);
+        if (waiting != waiting_per_network_.end() &&
+            waiting->second >= share_at(longest_queue_per_sender_, level)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Workers::Job> Workers::make_room(std::size_t waiting) {
+    const auto most = std::ranges::max_element(
+        queues_, {}, [](const Queues::value_type& queue) { return queue.second.size(); });
+    if (most == queues_.end() || most->second.size() <= waiting) return std::nullopt;
+    if (most->second.size() == 1) std::erase(turns_, most);
+    return take(most, true).job;
+}
+
+Workers::Waiting Workers::take(Queues::iterator queue, bool newest) {
+    std::deque<Waiting>& jobs = queue->second;
+    Waiting taken = std::move(newest ? jobs.back() : jobs.front());
+    newest ? jobs.pop_back() : jobs.pop_front();
+    if (jobs.empty()) queues_.erase(queue);
+    for (const std::string& network : taken.sender) {
+        if (--waiting_per_network_[network] == 0) waiting_per_network_.erase(network);
+    }
+    --waiting_;
+    return taken;
+}
+
 void Workers::work() {
     while (true) {
         std::unique_lock lock(mutex_);
@@ -36,14 +76,8 @@ void Workers::work() {
         if (turns_.empty()) return;
         const Queues::iterator queue = turns_.front();
         turns_.pop_front();
-        const Job job = std::move(queue->second.front());
-        queue->second.pop_front();
-        if (queue->second.empty()) {
-            queues_.erase(queue);
-        } else {
-            turns_.push_back(queue);
-        }
-        --waiting_;
+        if (queue->second.size() > 1) turns_.push_back(queue);
+        const Job job = take(queue, false).job;
         const bool cancelled = stopping_;
         lock.unlock();
         job(cancelled);

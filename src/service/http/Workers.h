@@ -5,30 +5,49 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
+
+#include "service/Request.h"
 
 namespace tresk::service {
 
 // Threads that take the waiting jobs of their senders in turn, so that a busy sender holds up a
-// newcomer by one job, not by all of its own. Both all waiting jobs and each sender's are bounded.
+// newcomer by one job, not by all of its own. A sender is its widest network, an IPv4 address or
+// an IPv6 /48. Each of its networks has a bounded share of the waiting jobs, and when all places
+// are taken a sender with fewer waiting makes room by dropping the newest job of the sender with
+// the most.
 class Workers {
   public:
-    // Told whether to do the work, or to give up because the workers are stopping.
+    // Told whether to do the work, or to give up because the workers are stopping or the job was
+    // dropped to make room.
     using Job = std::function<void(bool cancelled)>;
 
+    // Each sender's narrowest network has `longest_queue_per_sender` places, and each wider one
+    // twice the one within it.
     Workers(int threads, std::size_t longest_queue, std::size_t longest_queue_per_sender);
     ~Workers() { stop(); }
 
     // Calls `prepare` and later, on a worker, `job`; or neither, when there is no room.
-    bool offer(const std::string& sender, const std::function<void()>& prepare, Job job);
+    bool offer(const Networks& sender, const std::function<void()>& prepare, Job job);
     // Returns when every job has ended.
     void stop();
 
   private:
-    using Queues = std::map<std::string, std::deque<Job>>;
+    struct Waiting {
+        Networks sender;
+        Job job;
+    };
+    using Queues = std::map<std::string, std::deque<Waiting>>;
 
+    bool has_share(const Networks& sender) const;
+    // The newest job of the sender with the most waiting, if that has more than `waiting`.
+    std::optional<Job> make_room(std::size_t waiting);
+    // Leaves the sender's turn to the caller.
+    Waiting take(Queues::iterator queue, bool newest);
     void work();
 
     std::size_t longest_queue_;
@@ -37,6 +56,7 @@ class Workers {
     std::condition_variable changed_;
     Queues queues_;                       // only senders with waiting jobs
     std::deque<Queues::iterator> turns_;  // each of them once, the next to be served first
+    std::unordered_map<std::string, std::size_t> waiting_per_network_;
     std::size_t waiting_ = 0;
     bool stopping_ = false;
     std::vector<std::jthread> threads_;

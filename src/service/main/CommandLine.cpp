@@ -78,7 +78,8 @@ Serves Tresk's accounts, online games and web pages until SIGTERM or SIGINT.
   --site-url URL      the address that users reach, for links (the listening address);
                       requests must name its host, or a loopback name on loopback
   --per-address N     connections at once from one network address, an IPv6 /64 counting
-                      as one (500); 0: any number
+                      as one (500), with twice as many for a /56 and four times for a /48;
+                      0: any number
   --trusted-proxy ADDRESS
                       a proxy in front, whose last X-Forwarded-For entry is the client's
                       address; repeatable. Its own connections count for nobody. Without it,

@@ -28,6 +28,21 @@ TEST(AddressTest, CountsAnIpv6AddressByItsSubnetAndAMappedOneAsIpv4) {
     }
 }
 
+TEST(AddressTest, AnIpv6AddressLiesInItsSlash56AndSlash48Too) {
+    const struct {
+        const char* text;
+        Networks networks;
+    } cases[]{
+        {"192.0.2.1", {"192.0.2.1"}},
+        {"::ffff:192.0.2.1", {"192.0.2.1"}},
+        {"2001:db8:1:2345:6:7:8:9",
+         {"2001:db8:1:2345::/64", "2001:db8:1:2300::/56", "2001:db8:1::/48"}},
+    };
+    for (const auto& [text, networks] : cases) {
+        EXPECT_EQ(Address::parse(text)->networks(), networks) << text;
+    }
+}
+
 TEST(AddressTest, TheClientIsTheLastForwardedEntry) {
     const struct {
         const char* header;

@@ -127,6 +127,32 @@ TEST_F(DefencesTest, OneAddressCannotTakeEveryConnection) {
     EXPECT_TRUE(std::ranges::all_of(crowd, answered));
 }
 
+TEST_F(DefencesTest, WhenAllPlacesAreTakenANewcomerTakesTheOldestIdlePlaceOfTheBusiest) {
+    const Served served(service, {.connections = 15, .connections_per_address = 10});
+    const int port = served.listener.port();
+    std::deque<Connection> busiest;
+    std::deque<Connection> others;
+    for (int i = 0; i < 10; ++i) busiest.emplace_back(port, kOtherAddress);
+    for (int i = 0; i < 5; ++i) others.emplace_back(port, "127.0.0.3");
+    ASSERT_EQ(busiest.back().get("/").status, 200);  // all are in
+    ASSERT_EQ(others.back().get("/").status, 200);
+
+    Connection newcomer(port, "127.0.0.4");
+    EXPECT_EQ(newcomer.get("/").status, 200);
+    EXPECT_TRUE(hangs_up(busiest[0], 2s)) << "the oldest idle one";
+    others.emplace_back(port, "127.0.0.3");
+    EXPECT_EQ(others.back().get("/").status, 200) << "it holds fewer";
+    EXPECT_TRUE(hangs_up(busiest[1], 2s));
+    // One that would then hold as many as the busiest finds no room.
+    others.emplace_back(port, "127.0.0.3");
+    others.emplace_back(port, "127.0.0.3");
+    EXPECT_EQ(others[6].get("/").status, 200);
+    EXPECT_THROW(others[7].get("/"), std::runtime_error);
+    for (std::size_t i = 3; i < busiest.size(); ++i) {
+        EXPECT_EQ(busiest[i].get("/").status, 200) << i;
+    }
+}
+
 TEST_F(DefencesTest, AProxysOwnConnectionsCountForNobody) {
     // On IPv6 the peers come as IPv4 addresses mapped into IPv6.
     const Served served(

@@ -14,9 +14,10 @@ namespace tresk::service {
 // A fixture declares it after whatever its clock, mailer and log use.
 struct Loopback {
     explicit Loopback(
-        ServiceOptions options, Server::ErrorLog log = [](const std::string&) {})
+        ServiceOptions options, Server::ErrorLog log = [](const std::string&) {},
+        ServerOptions server_options = {})
         : service(quick(std::move(options), salt), random),
-          server(service, listener, {}, std::move(log)) {}
+          server(service, listener, std::move(server_options), std::move(log)) {}
 
     int port() const { return listener.port(); }
     std::string target(std::string_view endpoint, const std::string& fields) const {

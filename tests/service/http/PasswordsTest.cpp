@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -52,7 +53,9 @@ class PasswordsTest : public testing::Test {
                                ++mailing;
                                const std::lock_guard gate(mail_gate);
                                mails.push_back(mail);
-                           }}};
+                           }},
+                      [](const std::string&) {},
+                      {.waiting_jobs = 24}};  // the full shares of three senders
     const Caller call = [this](std::string_view endpoint, const std::string& fields) {
         return Connection(loopback.port()).get(loopback.target(endpoint, fields)).body;
     };
@@ -212,6 +215,44 @@ TEST_F(PasswordsTest, ABusySendersLaterJobsWaitForEveryOtherSendersTurn) {
         senders += mail.to == eve.email || mail.to == fay.email || mail.to == gus.email ? 'o' : 'b';
     }
     EXPECT_EQ(senders, "bbobobobobobobobo");
+}
+
+TEST_F(PasswordsTest, AFullQueueMakesRoomForASenderWithNothingWaiting) {
+    std::vector<TestUser> users;
+    for (const char* name : {"Cy", "Dee", "Eve", "Fay", "Gus", "Hal"}) {
+        users.push_back(sign_up(call, name));
+    }
+    std::unique_lock held(mail_gate);
+    const auto first = ask_reset(loopback, "127.0.0.2", users[0]);
+    while (mailing == 0) std::this_thread::yield();
+    // Three accounts from each address, since an account has three resets from one address.
+    const auto three_times = [](const TestUser& a, const TestUser& b, const TestUser& c) {
+        return std::vector<const TestUser*>{&a, &a, &a, &b, &b, &b, &c, &c, &c};
+    };
+    auto waiting = fill_share(loopback, "127.0.0.2", three_times(ann, bob, users[1]));
+    for (const char* from : {"127.0.0.3", "127.0.0.4"}) {
+        auto more = fill_share(loopback, from, three_times(users[2], users[3], users[4]));
+        std::ranges::move(more, std::back_inserter(waiting));
+    }
+    ASSERT_EQ(waiting.size(), 24u);
+    ASSERT_FALSE(HasFailure());
+
+    const auto newcomer = ask_reset(loopback, "127.0.0.5", users[5]);
+    std::vector<pollfd> sockets;
+    for (const auto& connection : waiting)
+        sockets.push_back({.fd = connection->socket(), .events = POLLIN});
+    constexpr int kGiveUpMs = 10'000;  // only a broken service takes this long
+    ASSERT_EQ(poll(sockets.data(), sockets.size(), kGiveUpMs), 1);
+    const auto dropped = std::ranges::find(sockets, POLLIN, &pollfd::revents) - sockets.begin();
+    EXPECT_LT(dropped, 8) << "one of the first of the busiest";
+    EXPECT_EQ(waiting[dropped]->await_answer().status, 503);
+    waiting.erase(waiting.begin() + dropped);
+
+    held.unlock();
+    EXPECT_EQ(get_xml_int(newcomer->await_answer().body, "error"), 0);
+    for (const auto& connection : waiting) {
+        EXPECT_EQ(get_xml_int(connection->await_answer().body, "error"), 0);
+    }
 }
 
 TEST_F(PasswordsTest, OneAccountsWritesArePaced) {

@@ -9,36 +9,93 @@
 namespace tresk::service {
 namespace {
 
+// Keeps the one worker busy with a job of the sender's until `release`.
+void hold(Workers& workers, const Networks& sender, std::shared_future<void> release) {
+    std::promise<void> started;
+    ASSERT_TRUE(workers.offer(
+        sender, [] {},
+        [&started, release](bool) {
+            started.set_value();
+            release.wait();
+        }));
+    started.get_future().wait();
+}
+
 TEST(WorkersTest, SendersTakeTurnsWithinTheirBounds) {
     std::promise<void> release;
-    std::promise<void> started;
     std::vector<std::string> done;  // only the one worker touches it
     {
         Workers workers(1, 5, 2);
         const auto offer = [&](const std::string& sender, const std::string& name) {
             return workers.offer(
-                sender, [] {}, [&, name](bool) { done.push_back(name); });
+                {sender}, [] {}, [&, name](bool) { done.push_back(name); });
         };
-        ASSERT_TRUE(workers.offer(
-            "a", [] {},
-            [&](bool) {
-                started.set_value();
-                release.get_future().wait();
-            }));
-        started.get_future().wait();
+        hold(workers, {"a"}, release.get_future());
         const struct {
             const char* sender;
             const char* name;
             bool taken;
         } offers[] = {{"a", "a1", true}, {"a", "a2", true}, {"a", "a3", false},  // its share
-                      {"b", "b1", true}, {"b", "b2", true}, {"c", "c1", true},
-                      {"d", "d1", false}};  // all waiting jobs
+                      {"b", "b1", true}, {"b", "b2", true}, {"c", "c1", true}};
         for (const auto& [sender, name, taken] : offers) {
             EXPECT_EQ(offer(sender, name), taken) << name;
         }
         release.set_value();
     }
     EXPECT_THAT(done, testing::ElementsAre("a1", "b1", "c1", "a2", "b2"));
+}
+
+TEST(WorkersTest, AFullQueueDropsTheNewestJobOfTheBusiestSenderForOneWithFewer) {
+    std::promise<void> release;
+    std::vector<std::string> done;
+    {
+        Workers workers(1, 4, 3);
+        hold(workers, {"a"}, release.get_future());
+        const auto offer = [&](const std::string& sender, const std::string& name) {
+            return workers.offer(
+                {sender}, [] {}, [&, name](bool) { done.push_back(name); });
+        };
+        const struct {
+            const char* sender;
+            const char* name;
+            bool taken;
+        } offers[] = {
+            {"a", "a1", true},  {"a", "a2", true},
+            {"a", "a3", true},  {"b", "b1", true},  // the last place
+            {"c", "c1", true},                      // in the place of a3
+            {"d", "d1", true},                      // of a2
+            {"b", "b2", false},                     // b has as many as the busiest
+            {"e", "e1", true},                      // of a1
+        };
+        for (const auto& [sender, name, taken] : offers) {
+            EXPECT_EQ(offer(sender, name), taken) << name;
+        }
+        EXPECT_THAT(done, testing::ElementsAre("a3", "a2", "a1")) << "dropped at once";
+        release.set_value();
+    }
+    EXPECT_THAT(done, testing::ElementsAre("a3", "a2", "a1", "b1", "c1", "d1", "e1"));
+}
+
+TEST(WorkersTest, AnIpv6SendersWiderNetworksHaveTwiceTheShareOfTheOnesWithin) {
+    std::promise<void> release;
+    Workers workers(1, 100, 2);
+    hold(workers, {"other"}, release.get_future());
+    // How many jobs of this /64 are taken, of three offered.
+    const auto taken = [&](const char* subnet, const char* network56) {
+        int taken = 0;
+        for (int i = 0; i < 3; ++i) {
+            taken += workers.offer(
+                {subnet, network56, "2001:db8::/48"}, [] {}, [](bool) {});
+        }
+        return taken;
+    };
+    EXPECT_EQ(taken("2001:db8:0:1::/64", "2001:db8::/56"), 2);
+    EXPECT_EQ(taken("2001:db8:0:2::/64", "2001:db8::/56"), 2);
+    EXPECT_EQ(taken("2001:db8:0:3::/64", "2001:db8::/56"), 0) << "the /56 has had its 4";
+    EXPECT_EQ(taken("2001:db8:0:100::/64", "2001:db8:0:100::/56"), 2);
+    EXPECT_EQ(taken("2001:db8:0:101::/64", "2001:db8:0:100::/56"), 2);
+    EXPECT_EQ(taken("2001:db8:0:200::/64", "2001:db8:0:200::/56"), 0) << "the /48 has had its 8";
+    release.set_value();
 }
 
 }  // namespace

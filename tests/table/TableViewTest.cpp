@@ -103,6 +103,32 @@ TEST_F(TableViewTest, TheMeldWidgetWaitsWhileItsDetailIsRead) {
     EXPECT_TRUE(table().turn != seat || !view().meld_waiting);
 }
 
+// The panel moves on while the finger is down, and the detail is still of the seat tapped.
+TEST_F(TableViewTest, TheMeldDetailIsOfThePanelThatWasPressed) {
+    open();
+    const auto melds_shown = [&] {
+        const Node* info = app.find("MeldInfoButton");
+        return info && info->button->interactable;
+    };
+    play_until(melds_shown);
+    const int seat = table().turn;
+    const Node& info = *app.find("MeldInfoButton");
+    const auto centre = [&] {
+        const auto placed = place(view().scene.root());
+        return std::ranges::find(placed, &info, &Placed::node)->rect.centre();
+    };
+    app.engine().press(centre());
+    ASSERT_TRUE(world.run_until(
+        [&] {
+            return table().turn != seat && melds_shown() &&
+                   table().seat(table().turn).melds.points != table().seat(seat).melds.points;
+        },
+        20));
+    app.engine().release(centre());
+    EXPECT_TRUE(
+        app.shows("Total: " + std::to_string(table().seat(seat).melds.points) + " meld points"));
+}
+
 TEST_F(TableViewTest, AnIllegalCardIsDimmedAndDoesNotPlay) {
     open();
     const auto dimmed = [&] {

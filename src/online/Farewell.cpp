@@ -40,7 +40,6 @@ void Farewell::end_game() {
     session_.game_over = true;
     heartbeat_.stop_giveup_clock();
     show_plain_names(view_);
-    show_no_turn(view_);
     widgets_.chat.Chat_Buttons.active = false;
     widgets_.ConfirmExit.active = widgets_.ConfirmExit2.active = false;
 

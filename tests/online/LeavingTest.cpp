@@ -1,3 +1,4 @@
+#include "TableShapes.h"
 #include "online/OnlineTest.h"
 
 namespace tresk {
@@ -133,12 +134,7 @@ TEST(Summary, EachSeatReportsAndHearsTheSameWinner) {
     party.world.run_for(3);
     const int winner = party[0].game().winner().value_or(0);
     ASSERT_TRUE(is_seat(winner));
-    for (Guest& guest : party.guests) {
-        for (const SeatObjects& seat : guest.game().view().objects.seats) {
-            EXPECT_NE(seat.Ring->shape->fill, theme::kPrimary)
-                << guest.user.name << " rings " << seat.Panel->name;
-        }
-    }
+    for (Guest& guest : party.guests) EXPECT_FALSE(rings_a_seat(guest.game().view()));
 
     for (const int seat : kSeats) {
         Guest& guest = party[seat - 1];

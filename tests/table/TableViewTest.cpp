@@ -50,8 +50,18 @@ TEST_F(TableViewTest, TheEndOfTheGameLeavesScoresNamesAndResultInView) {
         prefs.set_int(pref::kWaitAskOnline, prompts_left);
         finish_as_winner("opponent1");
         world.run_for(3);
+        EXPECT_FALSE(rings_a_seat(view()));
         ASSERT_TRUE(app.find(panel));
         expect_clear_of_the_table(app, view(), *app.find(panel));
+    }
+}
+
+TEST_F(TableViewTest, TheBidPanelLeavesScoresNamesAndDirectionsInView) {
+    for (int deck = 0; deck < 2; ++deck) {
+        open();
+        play_until(Prompt::Bid);
+        expect_clear_of_the_table(app, view(), *view().objects.BidWidget);
+        switch_deck(prefs, 500);
     }
 }
 

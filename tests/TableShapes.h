@@ -14,6 +14,13 @@ namespace tresk {
 // The narrowest window of each class of shapes, 1000 high.
 inline constexpr std::array kNarrowestOfEachShape{0.4f, 0.51f, 0.58f, 0.8f, 1.2f, 1.375f};
 
+// Some seat wears the turn's ring.
+inline bool rings_a_seat(const TableView& view) {
+    return std::ranges::any_of(view.objects.seats, [](const SeatObjects& seat) {
+        return seat.Ring->shape->fill == theme::kPrimary;
+    });
+}
+
 // In every shape the panel lies inside the window and leaves the scores, the result and every
 // seat's portrait and name in view.
 inline void expect_clear_of_the_table(HeadlessApp& app, TableView& view, const Node& panel) {

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -15,7 +16,8 @@ using namespace std::chrono_literals;
 constexpr auto kFrameTime = 16ms;
 constexpr auto kDraftLifetime = 100ms;
 constexpr QSize kPhoneSize{540, 960};
-constexpr QSize kSmallestSize{240, 240};
+// Below this the text of the layouts can no longer be read, nor their buttons hit.
+constexpr QSize kSmallestSize{320, 400};
 constexpr double kMostOfScreen = 0.9;
 constexpr float kAnglePerNotch = 120;
 constexpr float kNotchesPerWindow = 10;
@@ -115,6 +117,10 @@ void Window::paintEvent(QPaintEvent* event) {
 }
 
 void Window::resizeEvent(QResizeEvent* event) {
+    // Without a window manager nothing else holds the window to its smallest size.
+    if (const QSize least = event->size().expandedTo(minimumSize()); least != event->size()) {
+        windowHandle()->resize(least);
+    }
     refine_timer_.stop();  // not before the size has come to rest
     overlay_.resize(to_vec(event->size()));
     engine_now().resize(to_vec(event->size()));
@@ -178,7 +184,7 @@ void Window::keyPressEvent(QKeyEvent* event) {
     } else if (key == Qt::Key_Escape || key == Qt::Key_Back) {
         engine_now().back();
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        engine_now().submit_field();
+        engine_now().enter();
     } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         engine_now().focus_next_field(key == Qt::Key_Backtab);
     }

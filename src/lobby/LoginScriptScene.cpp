@@ -146,6 +146,7 @@ void LoginScript::build_reset_panels() {
         "Text", "A password is on its way. Log in with it, then choose a new one in your profile.",
         120, {});
     sent.submit_button("OkButton", "Back to Log In");
+    sent.panel.closer = Closer{Close_Forgot, true};
     ui_.ResetConfiration = &sent.panel;
 }
 
@@ -155,6 +156,7 @@ void LoginScript::build_error_panel() {
     ui_.ErrorHeader = &form.title("ErrorHeader", "");
     ui_.ErrorText = &form.paragraph("ErrorText", "", 100, {});
     form.submit_button("OkButton", "OK");
+    form.panel.closer = Closer{[this] { dismiss_error(); }, true};
     ui_.ErrorPanel = &form.panel;
 }
 

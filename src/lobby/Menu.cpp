@@ -7,7 +7,6 @@
 #include "core/Limits.h"
 #include "core/SceneNames.h"
 #include "profile/Social.h"
-#include "ui/Popup.h"
 
 namespace tresk {
 namespace {
@@ -44,7 +43,7 @@ void Menu::Start() {
 
 void Menu::Update() {
     if (aspect != scene_.aspect()) size_objects();
-    if (scene_.back_pressed() && !close_first_open({ErrorPopup, MenuPanel, PlayerMode})) quit();
+    if (scene_.back_pressed()) quit();
 }
 
 void Menu::check_logged_in() {

@@ -64,9 +64,7 @@ void SelectTable::Start() {
 
 void SelectTable::Update() {
     if (aspect_.changed()) size_objects();
-    if (scene_.back_pressed() && !close_first_open({ui_.PenaltyPopup, ui_.MinRatingPopup})) {
-        scene_.load(scenes::kMenu);
-    }
+    if (scene_.back_pressed()) scene_.load(scenes::kMenu);
 }
 
 Routine SelectTable::Get_Select_Table(std::string sender) {

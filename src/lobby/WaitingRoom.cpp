@@ -15,7 +15,7 @@ WaitingRoom::WaitingRoom(Scene& scene, std::string_view title, const LobbyPanel:
 void WaitingRoom::update(const std::function<void()>& size_objects,
                          const std::function<void()>& go_back) {
     if (aspect.changed()) size_objects();
-    if (scene.back_pressed() && !menu->is_open() && !player_panel.close()) go_back();
+    if (scene.back_pressed()) go_back();
 }
 
 void WaitingRoom::leave_for(std::string_view scene_name) {

@@ -17,8 +17,7 @@ struct WaitingRoom {
     WaitingRoom(Scene& scene, std::string_view title, const LobbyPanel::WaysOut& ways_out,
                 CheckInLoop::Pace pace, PlayerPanel::Options player_card);
 
-    // Lays the room out again on a new shape, and goes back when neither the menu nor the player
-    // card takes the back key.
+    // Lays the room out again on a new shape, and goes back on the back key.
     void update(const std::function<void()>& size_objects, const std::function<void()>& go_back);
     void leave_for(std::string_view scene_name);
 

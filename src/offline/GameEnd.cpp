@@ -1,6 +1,7 @@
 #include "offline/GameEnd.h"
 
 #include "core/PrefKeys.h"
+#include "table/Indicators.h"
 
 namespace tresk {
 namespace {
@@ -16,6 +17,7 @@ std::string_view winning_words(const TableView& view, GameResult result) {
 
 GameResult announce_winner(TableView& view) {
     view.state = kGameOver;
+    show_no_turn(view);
     const GameResult result = game_result(view.table);
     if (result.winner == 0) {
         view.direct("It's a tie...");

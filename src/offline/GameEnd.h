@@ -9,7 +9,7 @@
 
 namespace tresk {
 
-// Shows and logs the winner.
+// Shows and logs the winner; no seat has the turn any more.
 GameResult announce_winner(TableView& view);
 
 // The other two seats, in the order in which they are recorded; both 0 after a tie.

@@ -38,7 +38,7 @@ void maingame::Start() {
 void maingame::Update() {
     const bool back = view_.update();
     for (Node* panel : {PlayAgain, PlayOnline}) place_ending_panel(view_, *panel);
-    if (back && !close_first_open({ConfirmExit})) main_menu();
+    if (back) main_menu();
 }
 
 void maingame::load_game() {

@@ -88,10 +88,12 @@ void Farewell::play_again() {
 
 void Farewell::are_you_sure() {
     if (session_.game_over) return main_menu();
-    const bool with_robot = std::ranges::any_of(kOpponentSeats, [&](int seat) {
-        return is_robot(session_.table.seat(seat).player.user_id);
+    // Only leaving another person in the lurch counts as abandoned.
+    const bool with_person = std::ranges::any_of(kOpponentSeats, [&](int seat) {
+        const int user_id = session_.table.seat(seat).player.user_id;
+        return user_id > 0 && !is_robot(user_id);
     });
-    Node& question = with_robot ? widgets_.ConfirmExit2 : widgets_.ConfirmExit;
+    Node& question = with_person ? widgets_.ConfirmExit : widgets_.ConfirmExit2;
     question.active = true;
     question.bring_to_front();
 }

@@ -6,7 +6,6 @@
 #include "table/Dealing.h"
 #include "table/Indicators.h"
 #include "table/TableLayout.h"
-#include "ui/Popup.h"
 
 namespace tresk {
 namespace {
@@ -49,9 +48,7 @@ void OnlineGame::Start() {
 void OnlineGame::Update() {
     const bool back = view_.update();
     widgets_.lay_out(view_);
-    if (!back || social_.close()) return;
-    if (!close_first_open({&widgets_.ConfirmExit, &widgets_.ConfirmExit2}))
-        farewell_.are_you_sure();
+    if (back) farewell_.are_you_sure();
 }
 
 void OnlineGame::load_game() {

@@ -29,7 +29,7 @@ constexpr Question kLeaveQuestion{
     "Leave the game?", "A robot will take your seat, and the game will count as abandoned.",
     "Leave", ButtonStyle::Danger, "Stay"};
 constexpr Question kLeaveRobotsQuestion{
-    "Leave the game?", "A game with robots counts too: leaving it now will count as abandoned.",
+    "Leave the game?", "Only robots are left at the table, so leaving now costs you nothing.",
     "Leave", ButtonStyle::Danger, "Stay"};
 
 // Calls whatever has been put into `action` by the time of the tap.

@@ -39,7 +39,7 @@ struct OnlineGameScene {
     Node& GameSummary;
     Node& PlayAgain;
     Node& ConfirmExit;
-    Node& ConfirmExit2;  // at a table with a robot
+    Node& ConfirmExit2;  // with nobody but robots
     Node& ErrorPopup;
 };
 

@@ -22,9 +22,6 @@ class Social {
     void replace_bot(int seat, int robot_id, const std::string& robot_name);
     // Fills the summary's two opponents in.
     void show_opponents();
-    // For the back key; false when nothing was open.
-    bool close() { return panel_.close(); }
-
     Action on_confirmation_closed;
 
   private:

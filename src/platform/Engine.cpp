@@ -82,7 +82,7 @@ void Engine::release(Vec2 point) {
 }
 
 void Engine::back() {
-    scene_->back_pressed_ = true;
+    if (!input_->back()) scene_->back_pressed_ = true;
     end_frame();
 }
 
@@ -91,8 +91,8 @@ void Engine::edit_field(std::string text) {
     end_frame();
 }
 
-void Engine::submit_field() {
-    input_->submit_field();
+void Engine::enter() {
+    input_->enter();
     end_frame();
 }
 

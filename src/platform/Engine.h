@@ -41,10 +41,11 @@ class Engine {
     void release(Vec2 point);
     void leave() { input_->leave(); }
     void wheel(Vec2 point, float pixels) { input_->wheel(point, pixels); }
+    // Closes the topmost thing open; with none, the scene sees the key.
     void back();
     void focus_next_field(bool backwards) { input_->focus_next_field(backwards); }
     void edit_field(std::string text);
-    void submit_field();
+    void enter();
 
     Frame frame() { return make_frame(scene_->root(), *input_); }
 

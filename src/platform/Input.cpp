@@ -38,6 +38,13 @@ void notify(Handler handler,
     if (handler) handler(arguments...);
 }
 
+const Closer* topmost_closer(const std::vector<Placed>& placed) {
+    const auto top = std::ranges::find_if(placed.rbegin(), placed.rend(), [](const Placed& each) {
+        return each.node->closer.has_value();
+    });
+    return top == placed.rend() ? nullptr : &*top->node->closer;
+}
+
 }  // namespace
 
 void Input::press(Vec2 point) {
@@ -48,6 +55,7 @@ void Input::press(Vec2 point) {
     focused_ = hit && hit->node->input ? pressed_ : NodeHandle();
     drag_from_ = point;
     dragging_ = false;
+    pressed_action_ = hit && hit->node->button ? hit->node->button->on_click : nullptr;
     if (!hit) return;
     pressed_rect_ = hit->rect;
     if (hit->node->slider) slide(point);
@@ -94,7 +102,7 @@ void Input::slide(Vec2 point) {
 
 void Input::click(Node& node) {
     if (node.toggle) return switch_toggle(node);
-    if (node.button && node.button->interactable) notify(node.button->on_click);
+    if (node.button && node.button->interactable) notify(std::exchange(pressed_action_, {}));
 }
 
 void Input::switch_toggle(Node& node) {
@@ -138,8 +146,18 @@ void Input::edit_field(std::string text) {
     notify(field->on_change);
 }
 
-void Input::submit_field() {
-    if (const InputField* field = focused_input()) notify(field->on_submit);
+bool Input::back() {
+    const auto placed = place(root_);
+    const Closer* closer = topmost_closer(placed);
+    if (closer) notify(closer->close);
+    return closer != nullptr;
+}
+
+void Input::enter() {
+    const auto placed = place(root_);
+    if (const Placed* field = focused_field(placed)) return notify(field->node->input->on_submit);
+    const Closer* closer = topmost_closer(placed);
+    if (closer && closer->by_enter) notify(closer->close);
 }
 
 }  // namespace tresk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Placement.h"
@@ -21,7 +22,10 @@ class Input {
     void focus(Node& field) { focused_ = field; }
     void focus_next_field(bool backwards);
     void edit_field(std::string text);
-    void submit_field();
+    // The back key: runs the topmost closer; false when none is shown.
+    bool back();
+    // Submits the field that has the keyboard, or else runs the topmost closer if Enter may.
+    void enter();
 
     const Node* hovered() const { return hovered_.get(); }
     const Node* pressed() const { return pressed_.get(); }
@@ -40,6 +44,8 @@ class Input {
     NodeHandle pressed_;
     NodeHandle scroller_;
     NodeHandle focused_;
+    // A tap does what the button did when it was pressed, though a panel moved on meanwhile.
+    std::function<void()> pressed_action_;
     Rect pressed_rect_;
     Vec2 drag_from_;
     bool dragging_ = false;

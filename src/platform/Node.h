@@ -40,6 +40,7 @@ struct NodeProperties {
     std::optional<Toggle> toggle;
     std::optional<Slider> slider;
     std::optional<InputField> input;
+    std::optional<Closer> closer;
     std::optional<ScrollView> scroll;
     std::optional<VerticalList> list;
 

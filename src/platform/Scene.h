@@ -54,7 +54,8 @@ class Scene {
     Node& add_canvas(float height, float min_width);
     float aspect() const { return root_.size_delta.x / root_.size_delta.y; }
 
-    bool back_pressed() const { return back_pressed_; }  // in this frame
+    // In this frame, and nothing open took it.
+    bool back_pressed() const { return back_pressed_; }
     int touch_count() const { return touch_count_; }
 
     // Takes effect once the running step has ended; the last call wins.

@@ -80,6 +80,14 @@ struct InputField {
     std::function<void()> on_submit;  // the Enter key
 };
 
+// What the back key does while this is the topmost shown object that has one, before the scene
+// sees the key. With `by_enter`, Enter does it too when no field has the keyboard: for a dialog
+// whose only button closes it.
+struct Closer {
+    std::function<void()> close;
+    bool by_enter = false;
+};
+
 // Clips and scrolls its first child.
 struct ScrollView {
     float position = 1;  // 0 bottom, 1 top

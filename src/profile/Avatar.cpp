@@ -30,6 +30,7 @@ void Avatar::Start() {
 
 void Avatar::Update() {
     if (aspect_.changed()) size_objects();
+    if (scene_.back_pressed()) Click_Exit();
 }
 
 void Avatar::Click_Exit() {

@@ -53,8 +53,7 @@ void Inbox::Start() {
 
 void Inbox::Update() {
     if (aspect_.changed()) size_objects();
-    if (scene_.back_pressed() && !close_first_open({&MessagePanel}) && !friends_.close())
-        scene_.load(scenes::kMenu);
+    if (scene_.back_pressed()) scene_.load(scenes::kMenu);
 }
 
 Routine Inbox::Get_Inbox() {

@@ -39,7 +39,7 @@ PlayerPanel::PlayerPanel(Scene& scene, const Sounds& sounds, Options options)
       sounds_(sounds),
       options_(options),
       PlayerInfoPanel(add_popup(scene.canvas(), "PlayerInfoPanel", {460, kFiguresTop}, {},
-                                [this] { close(); })),
+                                [this] { PlayerInfoPanel.active = false; })),
       AddFriend(add_confirmation(Relation::Friend)),
       BlockUser(add_confirmation(Relation::Blocked)) {
     Node& panel = PlayerInfoPanel.child("Panel");
@@ -100,6 +100,7 @@ Node& PlayerPanel::add_confirmation(Relation relation) {
         panel, "ConfirmButton", {{108, -165}, theme::kButtonSize}, befriend ? "Add" : "Block",
         [this, relation] { confirm(relation); },
         befriend ? ButtonStyle::Primary : ButtonStyle::Danger);
+    popup.closer = Closer{[this] { cancel(); }};
     return popup;
 }
 
@@ -179,12 +180,6 @@ void PlayerPanel::cancel() {
     // During a game the panel would only be in the way.
     PlayerInfoPanel.active = asked_from_panel_ && !options_.game_id;
     if (on_cancelled) on_cancelled();
-}
-
-bool PlayerPanel::close() {
-    if (!AddFriend.active && !BlockUser.active) return close_first_open({&PlayerInfoPanel});
-    cancel();
-    return true;
 }
 
 void PlayerPanel::load(Relation relation) {

@@ -27,9 +27,6 @@ class PlayerPanel {
     void show(const PlayerClass& player, const Picture& picture = {});
     // Opens a confirmation without the panel.
     void ask(Relation relation, const PlayerClass& player, const Picture& picture);
-    // For the back key; false when nothing was open.
-    bool close();
-
     // Asks the service.
     void load(Relation relation);
     void mark(Relation relation, int user_id) { related_.emplace(relation, user_id); }

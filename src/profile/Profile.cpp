@@ -33,6 +33,7 @@ void Profile::Start() {
 
 void Profile::Update() {
     if (aspect_.changed()) size_objects();
+    if (scene_.back_pressed()) Click_Exit();
 }
 
 void Profile::check_login() {

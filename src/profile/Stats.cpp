@@ -34,7 +34,6 @@ void Stats::Start() {
 
 void Stats::Update() {
     if (aspect_.changed()) size_objects();
-    top_menu_.ads_on = scene_.back_pressed() && player_panel_.close();
 }
 
 void Stats::check_login() {

@@ -63,7 +63,7 @@ void TopMenu::build(const std::vector<Entry>& entries) {
 
 void TopMenu::Update() {
     hang_panel();
-    if (!scene_.back_pressed() || close_first_open({Menu}) || ads_on) return;
+    if (!scene_.back_pressed() || ads_on) return;
     scene_.load(scenes::kMenu);
 }
 

@@ -28,7 +28,7 @@ class TopMenu final : public Behaviour {
     bool is_open() const { return Menu->active; }
     void close() { Menu->active = false; }
 
-    // The back key closes the panel. Unless this is set, it then leaves for the main menu.
+    // Unless this is set, the back key leaves for the main menu.
     bool ads_on = false;
 
   private:

@@ -1,7 +1,5 @@
 #include "profile/howtoplay.h"
 
-#include "ui/Popup.h"
-
 namespace tresk {
 
 struct howtoplay::View {
@@ -56,7 +54,6 @@ void howtoplay::Update() {
     LandscapeView->active = !upright;
     // From this shape on the scoring panel has three columns.
     scene_.set_min_width(scene_.aspect() < 0.8f ? Scene::kCanvasMinWidth : 940);
-    top_menu_->ads_on = scene_.back_pressed() && close_first_open({&scoring_->popup()});
 }
 
 void howtoplay::turn_page(int by) {

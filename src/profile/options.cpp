@@ -3,7 +3,6 @@
 #include "core/HouseRules.h"
 #include "core/Pictures.h"
 #include "core/PrefKeys.h"
-#include "ui/Popup.h"
 
 namespace tresk {
 
@@ -15,9 +14,6 @@ void options::Start() {
 
 void options::Update() {
     if (aspect_.changed()) size_objects();
-    // An open chooser takes the back key before the menu bar does.
-    top_menu_->ads_on =
-        scene_.back_pressed() && close_first_open({SelectBackground, SelectBack, SelectFace});
 }
 
 void options::load_settings() {

@@ -138,12 +138,6 @@ void GameLog::close_log() {
     if (kind_ == TableKind::Online) close_meld_detail();
 }
 
-bool GameLog::close_open_panel() {
-    if (!GameLogPanel.active) return close_first_open({&MeldDetailPanel});
-    close_log();
-    return true;
-}
-
 void GameLog::show_meld_detail(const CardList& cards, Trump trump) {
     MeldScrollView.child("Content").destroy_children();
     const auto melds = MeldTallyClass::Meld_Breakdown(cards, trump, table_.rules.double_deck);

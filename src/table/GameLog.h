@@ -23,8 +23,6 @@ class GameLog {
     void close_log();
     void show_meld_detail(const CardList& cards, Trump trump);
     bool meld_detail_open() const { return MeldDetailPanel.active; }
-    // For the back key; false when nothing was open.
-    bool close_open_panel();
 
     void place(float button_scale, Spot panel);
 

@@ -23,6 +23,14 @@ void show_trump(const SeatObjects& seat, bool shown) {
                                  {shown ? -kNameMarginBesideTrump : -kNameMargin, 0});
 }
 
+void ring_seats(TableView& view, const SeatObjects* moving) {
+    for (const SeatObjects& seat : view.objects.seats) {
+        const bool turn = &seat == moving;
+        seat.Bar->shape->border = seat.Ring->shape->fill = turn ? theme::kPrimary : theme::kWaiting;
+        seat.Disc->shape->fill = turn ? theme::kWaiting : theme::kControl;
+    }
+}
+
 }  // namespace
 
 void highlight_player_turn(TableView& view) {
@@ -30,12 +38,11 @@ void highlight_player_turn(TableView& view) {
         view.sounds.play(Sound::YourTurn);
         view.log.close_log();
     }
-    for (const SeatObjects& seat : view.objects.seats) {
-        const bool moving = &seat == &view.objects.seat(view.table.turn);
-        seat.Bar->shape->border = seat.Ring->shape->fill =
-            moving ? theme::kPrimary : theme::kWaiting;
-        seat.Disc->shape->fill = moving ? theme::kWaiting : theme::kControl;
-    }
+    ring_seats(view, &view.objects.seat(view.table.turn));
+}
+
+void show_no_turn(TableView& view) {
+    ring_seats(view, nullptr);
 }
 
 void update_bid(TableView& view, int seat, int bid_amount) {

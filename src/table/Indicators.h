@@ -7,6 +7,8 @@
 namespace tresk {
 
 void highlight_player_turn(TableView& view);
+// Once the game is over.
+void show_no_turn(TableView& view);
 void update_bid(TableView& view, int seat, int bid_amount);
 void update_passed(TableView& view, int seat);
 // The high bidder's way to the bid.

@@ -49,6 +49,12 @@ constexpr ByClass<float> kPanelScale  {1, 1, 1, 1, 1.25f, 1.25f};
 constexpr ByClass<float> kMeldY       {75, 75, 75, 75, 50, 50};
 constexpr ByClass<float> kMeldScale   {1, 1, 1, 1, 1.25f, 1.5f};
 constexpr ByClass<float> kFontSize    {32, 32, 34, 34, 36, 36};
+// Upright the bid panel fits between the name plates and the directions only without its row of
+// opponents, whose calls the plates show anyway.
+constexpr ByClass<bool> kBidShowsCalls {false, false, false, true, true, true};
+constexpr ByClass<float> kBidScale     {0.8f, 0.8f, 0.8f, 1, 1, 1};
+constexpr Vec2 kBidSize{440, 300};
+constexpr float kBidRowHeight = 60;
 
 // By seat.
 constexpr std::array<ByClass<float>, 3> kColumnX{{
@@ -79,15 +85,15 @@ constexpr ByClass<std::array<float, 2>> kClaimY{{{20, 72}, {40, 80}, {45, 80}, {
 
 constexpr ByClass<std::array<Tier, 3>> kTiers{{
     // cards across scale  hor     ver  left    hand trick directions  bid trump widow
-    {{{12,   {6,  0.68f, 83,     114, -202},  240, 130, -105, -165, 145, 165, 40},
-      {18,   {6,  0.67f, 83,     109, -201},  338, 150, -48,  -105, 180, 203, 40},
-      {kAny, {9,  0.62f, 53,     102, -206},  325, 150, -55,  -105, 180, 203, 40}}},
-    {{{12,   {6,  0.78f, 96,     128, -235},  265, 130, -105, -165, 135, 158, 65},
-      {18,   {6,  0.7f,  90,     114, -220},  355, 170, -25,  -85,  205, 227, 65},
-      {kAny, {9,  0.66f, 62,     108, -243},  335, 150, -50,  -105, 180, 203, 40}}},
-    {{{12,   {6,  0.78f, 96,     128, -235},  265, 150, -105, -165, 135, 158, 65},
-      {18,   {6,  0.69f, 96,     116, -235},  352, 170, -28,  -100, 200, 220, 65},
-      {kAny, {9,  0.66f, 65,     108, -255},  335, 150, -50,  -105, 180, 203, 45}}},
+    {{{12,   {6,  0.68f, 83,     114, -202},  240, 130, -105, -165, 119, 165, 40},
+      {18,   {6,  0.67f, 83,     109, -201},  338, 150, -48,  -105, 119, 203, 40},
+      {kAny, {9,  0.62f, 53,     102, -206},  325, 150, -55,  -105, 119, 203, 40}}},
+    {{{12,   {6,  0.78f, 96,     128, -235},  265, 130, -105, -165, 116, 158, 65},
+      {18,   {6,  0.7f,  90,     114, -220},  355, 170, -25,  -85,  116, 227, 65},
+      {kAny, {9,  0.66f, 62,     108, -243},  335, 150, -50,  -105, 116, 203, 40}}},
+    {{{12,   {6,  0.78f, 96,     128, -235},  265, 150, -105, -165, 116, 158, 65},
+      {18,   {6,  0.69f, 96,     116, -235},  352, 170, -28,  -100, 116, 220, 65},
+      {kAny, {9,  0.66f, 65,     108, -255},  335, 150, -50,  -105, 116, 203, 45}}},
     {{{10,   {10, 0.78f, 112,    132, 0},     270, 150, -105, -165, 132, 158, 15, 55},
       {18,   {10, 0.69f, 84,     115, -372},  250, 150, -105, -165, 140, 160, 15},
       {kAny, {9,  0.66f, 84,     108, -330},  335, 150, -50,  -105, 180, 203, 40}}},
@@ -138,6 +144,10 @@ void place_fixed_widgets(TableView& view, std::size_t shape) {
             kPanelPosition[i][shape];
     }
     objects.MeldWidget->set_scale(kMeldScale[shape]).set_local_position({0, kMeldY[shape]});
+    Node& bid = *objects.BidWidget;
+    bid.child("Opponents").active = kBidShowsCalls[shape];
+    bid.set_scale(kBidScale[shape])
+        .set_size(kBidSize - Vec2{0, kBidShowsCalls[shape] ? 0 : kBidRowHeight});
     objects.userDirections->text->size = view.online() && shape == 0 ? 28 : kFontSize[shape];
 }
 

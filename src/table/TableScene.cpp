@@ -87,21 +87,24 @@ Node& add_scoreboard(Node& canvas, std::array<SeatObjects, kSeatCount>& seats) {
     return board;
 }
 
+// The controls keep to the bottom, so that the layout may leave out the opponents' row.
 Node& add_bid_widget(Node& canvas, std::array<SeatObjects, kSeatCount>& seats) {
     Node& widget = add_widget(canvas, "BidWidget", {440, 300});
+    Node& opponents = widget.add("Opponents").anchor(kTop, {0, -44});
     for (const int side : {-1, 1}) {
         SeatObjects& seat = seats[side < 0 ? 1 : 2];
         const auto x = static_cast<float>(side);
-        seat.BidAvatar = &add_portrait(widget, "BidAvatar", {166 * x, 106}, 60).child("Avatar");
-        seat.BidText = &add_label(widget, "BidText", {{86 * x, 106}, {84, 40}}, "",
+        seat.BidAvatar = &add_portrait(opponents, "BidAvatar", {166 * x, 0}, 60).child("Avatar");
+        seat.BidText = &add_label(opponents, "BidText", {{86 * x, 0}, {84, 40}}, "",
                                   {26, theme::kMuted, FontStyle::Bold, side < 0 ? kLeft : kRight});
     }
-    add_icon_button(widget, "Minus_Button", {-130, 22}, "minus", {}, 76);
-    add_label(widget, "Bid_Text", {{0, 22}, {170, 110}}, "",
-              {.size = 84, .style = FontStyle::Bold});
-    add_icon_button(widget, "Plus_Button", {130, 22}, "plus", {}, 76);
-    add_button(widget, "Player_Pass", {{-100, -88}, {184, 74}}, "Pass", {});
-    add_button(widget, "Bid_Button", {{100, -88}, {184, 74}}, "Bid", {}, ButtonStyle::Primary);
+    add_icon_button(widget, "Minus_Button", {}, "minus", {}, 76).anchor(kBottom, {-130, 172});
+    add_label(widget, "Bid_Text", {{}, {170, 110}}, "", {.size = 84, .style = FontStyle::Bold})
+        .anchor(kBottom, {0, 172});
+    add_icon_button(widget, "Plus_Button", {}, "plus", {}, 76).anchor(kBottom, {130, 172});
+    add_button(widget, "Player_Pass", {{}, {184, 74}}, "Pass", {}).anchor(kBottom, {-100, 62});
+    add_button(widget, "Bid_Button", {{}, {184, 74}}, "Bid", {}, ButtonStyle::Primary)
+        .anchor(kBottom, {100, 62});
     return widget;
 }
 

@@ -96,7 +96,7 @@ void TableView::reset_widgets() {
 bool TableView::update() {
     if (waiting && scene.touch_count() > 0 && !objects.MeldWidget->active) waiting = false;
     if (aspect != scene.aspect()) size_objects(*this);
-    return scene.back_pressed() && !menu.is_open() && !log.close_open_panel();
+    return scene.back_pressed();
 }
 
 }  // namespace tresk

@@ -61,7 +61,7 @@ struct TableView {
     void hide_cards(const CardList& hidden);
     // Clears what the last hand left on screen.
     void reset_widgets();
-    // The frame's taps and window shape. True when the back key is left for the controller.
+    // The frame's taps and window shape. True on the back key.
     bool update();
 
     Scene& scene;

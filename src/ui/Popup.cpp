@@ -32,6 +32,8 @@ Node& add_popup(Node& canvas, std::string name, Vec2 size, std::string_view titl
     Node& popup = add_shape(canvas, std::move(name), {}, {.fill = theme::kScrim}).stretch();
     popup.active = false;
     popup.layer = Layer::Popup;
+    popup.closer =
+        Closer{on_tap_outside ? on_tap_outside : Action([&popup] { popup.active = false; })};
     popup.button = Button{.on_click = std::move(on_tap_outside), .feedback = false};
     Node& panel = add_panel(popup, "Panel", {{}, size});
     // The margin keeps a long title clear of a close button.
@@ -42,6 +44,7 @@ Node& add_popup(Node& canvas, std::string name, Vec2 size, std::string_view titl
 }
 
 Node& add_close_button(Node& panel, Action on_click) {
+    panel.closer = Closer{on_click};
     return add_icon_button(panel, "CloseButton", {}, "close", std::move(on_click), 52)
         .anchor(kTopRight, {-42, -42});
 }
@@ -49,8 +52,10 @@ Node& add_close_button(Node& panel, Action on_click) {
 Node& add_message_popup(Node& canvas, std::string name, std::string_view title,
                         std::string_view text, Action on_close, std::string_view button) {
     Node& popup = add_dialog(canvas, std::move(name), title, text);
+    const Action close = closing(popup, std::move(on_close));
+    popup.closer = Closer{close, true};
     add_button(popup.child("Panel"), "OkButton", {{0, kButtonRowY}, {240, theme::kButtonSize.y}},
-               button, closing(popup, std::move(on_close)), ButtonStyle::Primary);
+               button, close, ButtonStyle::Primary);
     return popup;
 }
 
@@ -58,8 +63,10 @@ Node& add_question_popup(Node& canvas, std::string name, const Question& questio
                          Action on_confirm, Action on_cancel) {
     Node& popup = add_dialog(canvas, std::move(name), question.title, question.text);
     Node& panel = popup.child("Panel");
+    const Action cancel = closing(popup, std::move(on_cancel));
+    popup.closer = Closer{cancel};
     add_button(panel, "CancelButton", {{-108, kButtonRowY}, theme::kButtonSize}, question.cancel,
-               closing(popup, std::move(on_cancel)));
+               cancel);
     add_button(panel, "ConfirmButton", {{108, kButtonRowY}, theme::kButtonSize}, question.confirm,
                closing(popup, std::move(on_confirm)), question.confirm_style);
     return popup;
@@ -69,13 +76,6 @@ void show_message(Node& popup, std::string_view text) {
     set_text(popup.child("Panel/Text"), text);
     popup.active = true;
     popup.bring_to_front();
-}
-
-bool close_first_open(std::initializer_list<Node*> popups) {
-    for (Node* popup : popups) {
-        if (std::exchange(popup->active, false)) return true;
-    }
-    return false;
 }
 
 Node& add_notice(Node& canvas, std::string_view text) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "desktop/DesktopDevice.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -110,6 +111,12 @@ TEST_F(WindowTest, PromptsAndAdvertsTakeAllInputUntilTheyAreClosed) {
     click({498, 42});
     press(Qt::Key_Escape);
     EXPECT_THAT(events, ElementsAre("prompt closed", "advert closed", "back"));
+}
+
+TEST_F(WindowTest, GrowsBackToItsSmallestSizeWhateverShrankIt) {
+    window.windowHandle()->resize(200, 200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(320, 400); }, 5'000))
+        << window.size().width() << " x " << window.size().height();
 }
 
 TEST_F(WindowTest, OnlyWebLinksAreOpened) {

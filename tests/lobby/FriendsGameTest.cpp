@@ -230,7 +230,7 @@ TEST_F(FriendsGameTest, AMistypedCodeGoesBackToTheMenuToBeCorrected) {
     EXPECT_FALSE(bob.prefs.has(pref::kRefusedCode));
 
     bob.engine().edit_field(code);  // the field has the keyboard
-    bob.engine().submit_field();
+    bob.enter();
     world.run_for(1);
     EXPECT_EQ(bob.text_of("GameCode"), code);
     EXPECT_THAT(bob.sent("join_game.php"), ElementsAre(HasSubstr("ZZZZZ"), HasSubstr(code)));

@@ -42,7 +42,7 @@ TEST_F(LoginTest, AnAccountMadeOnOneDeviceLogsInOnAnother) {
     other.launch(scenes::kLogin);
     other.type("EmailInput", "zoe@example.org");
     other.type("PasswordInput", "secret");
-    other.engine().submit_field();
+    other.enter();
     await_scene(world, other, scenes::kOpponents);
 
     EXPECT_EQ(other.prefs.get_int(pref::kUserId), app.prefs.get_int(pref::kUserId, -1));
@@ -69,7 +69,8 @@ TEST_F(LoginTest, AResetMailsAPasswordThatLogsIn) {
     reset(ann.email);
     EXPECT_FALSE(app.find("ForgotPanel"));
     world.run_for(1);
-    app.tap("ResetConfiration/OkButton");
+    app.enter();  // its only button
+    ASSERT_TRUE(app.find("LoginPanel"));
     submit_login(app, ann.email, service.mailed_password());
     await_scene(world, app, scenes::kProfile);
     EXPECT_EQ(app.prefs.get_int(pref::kUserId), ann.id);
@@ -171,6 +172,26 @@ TEST_F(LoginTest, BadInputIsRefusedInOrderAndNeverSent) {
     }
     EXPECT_TRUE(app.device.http.sent.empty());
     EXPECT_FALSE(app.prefs.has(pref::kPlayerName));
+}
+
+TEST_F(LoginTest, EscapeOrEnterClosesOnlyTheErrorAndKeepsWhatWasTyped) {
+    app.tap("SignupButton");
+    for (const auto key : {&HeadlessApp::back, &HeadlessApp::enter}) {
+        app.type("DisplayName", "Ann");
+        app.type("SignupEmailInput", "bad");
+        app.type("SignupPasswordInput", "abcdef");
+        app.type("ConfirmPasswordInput", "abcdef");
+        app.tap("CreateAccountButton");
+        ASSERT_EQ(app.text_of("ErrorHeader"), "INVALID EMAIL");
+        (app.*key)();
+        EXPECT_FALSE(app.find("ErrorPanel"));
+        EXPECT_EQ(app.text_of("DisplayName"), "Ann");
+        EXPECT_EQ(app.text_of("SignupEmailInput"), "bad");
+    }
+    app.back();
+    EXPECT_TRUE(app.find("LoginPanel"));
+    app.back();
+    EXPECT_EQ(app.scene_name(), scenes::kMenu);
 }
 
 TEST_F(LoginTest, EveryFailureHasItsMessageAndStoresNoAccount) {

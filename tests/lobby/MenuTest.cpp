@@ -116,7 +116,7 @@ TEST_F(MenuTest, OnlyACodeOfFiveSafeCharactersJoins) {
         app.tap("ErrorPopup/OkButton");
     }
     app.type("EnterCode", "AB1DE");
-    app.engine().submit_field();
+    app.enter();
     EXPECT_EQ(app.scene_name(), scenes::kPregameWaitingRoom);
     EXPECT_EQ(prefs.get_string(pref::kGameCode), "AB1DE");
     EXPECT_FALSE(prefs.has(pref::kGameId));

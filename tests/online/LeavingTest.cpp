@@ -1,3 +1,4 @@
+#include "TableShapes.h"
 #include "online/OnlineTest.h"
 
 namespace tresk {
@@ -19,10 +20,10 @@ TEST(Leaving, AsksFirstAndThenGivesTheSeatAndTheRobotsAway) {
     HeadlessApp& bob = party[1].app;
     ASSERT_TRUE(party.play_to(party[0], Prompt::Card));
     ann.back();
-    ann.tap("ConfirmExit2/CancelButton");
+    ann.tap("ConfirmExit/CancelButton");
     ann.tap("MenuButton");
     ann.tap("Leave Game");
-    ann.tap("ConfirmExit2/ConfirmButton");
+    ann.tap("ConfirmExit/ConfirmButton");
     await_scene(party.world, ann, scenes::kMenu, 2);
     EXPECT_EQ(party[0].sent_to("send_i_quit.php").at(0).text, party[0].user.user_id());
 
@@ -31,6 +32,23 @@ TEST(Leaving, AsksFirstAndThenGivesTheSeatAndTheRobotsAway) {
     party.play_until([] { return false; }, 4.1);
     EXPECT_FALSE(bob.find("BotMessage"));
     expect_good_end(party);
+}
+
+TEST(Leaving, TheQuestionSaysLeavingCostsNothingOnceOnlyRobotsAreLeft) {
+    Party party(kTwo);
+    party.sit_down();
+    HeadlessApp& ann = party[0].app;
+    ann.back();
+    EXPECT_TRUE(ann.shows("the game will count as abandoned"));
+    ann.back();
+    ASSERT_TRUE(party.play_to(party[1], Prompt::Bid));
+    party.quit(party[1]);
+    ASSERT_TRUE(party.play_until([&] { return ann.find("BotMessage"); }, 10));
+    ann.back();  // the notice first
+    EXPECT_FALSE(ann.find("BotMessage") || ann.find("ConfirmExit2"));
+    ann.back();
+    EXPECT_TRUE(ann.shows("Only robots are left at the table, so leaving now costs you nothing."));
+    EXPECT_FALSE(ann.shows("abandoned"));
 }
 
 TEST(Leaving, TheNewRobotMakesWhicheverMoveWasDue) {
@@ -116,6 +134,7 @@ TEST(Summary, EachSeatReportsAndHearsTheSameWinner) {
     party.world.run_for(3);
     const int winner = party[0].game().winner().value_or(0);
     ASSERT_TRUE(is_seat(winner));
+    for (Guest& guest : party.guests) EXPECT_FALSE(rings_a_seat(guest.game().view()));
 
     for (const int seat : kSeats) {
         Guest& guest = party[seat - 1];

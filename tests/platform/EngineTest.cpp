@@ -1,4 +1,5 @@
 #include "BlankScene.h"
+#include "ui/Popup.h"
 
 namespace tresk {
 namespace {
@@ -99,6 +100,45 @@ struct Whole final : Behaviour {
     }
     Scene& scene;
 };
+
+// A field, a panel that the back key may close, and a question under a message.
+struct Dialogs final : Behaviour {
+    explicit Dialogs(Scene& owner) : scene(owner) {
+        Node& canvas = scene.canvas();
+        add_field(canvas, "Field", {{0, 400}, {300, 70}}, "").input->on_submit = [this] {
+            scene.log("submit");
+        };
+        Node& panel = add_panel(canvas, "Panel", {{0, -300}, {300, 200}});
+        add_close_button(panel, [this, &panel] {
+            scene.log("panel");
+            panel.active = false;
+        });
+        add_question_popup(canvas, "Question", {.title = "Sure?", .confirm = "Yes"}, {},
+                           [this] { scene.log("cancel"); });
+        add_message_popup(canvas, "Message", "Sorry", "", [this] { scene.log("ok"); });
+    }
+    void Update() override {
+        if (scene.back_pressed()) scene.log("back");
+    }
+    Scene& scene;
+};
+
+TEST(Engine, TheTopmostOpenThingTakesTheBackKeyAndEnterOnlyWhereItsOnlyButtonCloses) {
+    World world;
+    HeadlessApp app(world, 1, {{"Dialogs", controlled_by<Dialogs>()}});
+    app.launch("Dialogs");
+    app.tap("Field");
+    for (const char* popup : {"Question", "Message"}) {
+        app.engine().scene().canvas().child(popup).active = true;
+    }
+    app.enter();
+    app.enter();  // neither a question nor the covered field
+    app.back();
+    app.enter();
+    app.back();
+    app.back();
+    EXPECT_EQ(app.device.log.text, "ok\ncancel\nsubmit\npanel\nback\n");
+}
 
 TEST(Engine, StartsComponentsFirstSavesOncePerFrameAndReportsBackOnce) {
     World world;

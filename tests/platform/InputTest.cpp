@@ -29,6 +29,16 @@ TEST_F(InputTest, AButtonNeedsPressAndReleaseAndAPopupTakesTheTap) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InputTest, ATapDoesWhatTheButtonDidWhenItWasPressed) {
+    std::string heard;
+    Node& button = add_button(canvas(), "Go", kCentred, "Go", [&] { heard += "a"; });
+    app.engine().press(kMiddle);
+    button.button->on_click = [&] { heard += "b"; };
+    app.engine().release(kMiddle);
+    app.tap_at(kMiddle);
+    EXPECT_EQ(heard, "ab");
+}
+
 TEST_F(InputTest, AListScrollsByWheelAndDragAndClipsItsRows) {
     Node& list = add_list(canvas(), "List", {{}, {300, 300}}, 0);
     std::vector<int> tapped;

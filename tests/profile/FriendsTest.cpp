@@ -78,6 +78,26 @@ TEST_F(FriendsTest, AddsFromTheSearchAndRemovesAgain) {
                 ElementsAre(ann.user_id() + tagged("friend_id", bob.id)));
 }
 
+TEST_F(FriendsTest, TheBackKeyClosesTheQuestionThenTheListAndThenLeaves) {
+    for (const Side& side : kSides) {
+        SCOPED_TRACE(side.tab);
+        open_tab(side.tab);
+        search("bo");
+        tap(side.add_button);
+        ASSERT_TRUE(app.find("ConfirmButton"));
+        app.back();
+        EXPECT_FALSE(app.find("ConfirmButton"));
+        ASSERT_TRUE(app.find("SearchWindow"));
+        app.back();
+        EXPECT_FALSE(app.find("SearchWindow"));
+        EXPECT_EQ(app.scene_name(), scenes::kProfile);
+    }
+    app.back();
+    EXPECT_EQ(app.scene_name(), scenes::kMenu);
+    EXPECT_THAT(sent("send_add_friend.php"), IsEmpty());
+    EXPECT_THAT(sent("send_block_user.php"), IsEmpty());
+}
+
 TEST_F(FriendsTest, OnlineFriendsComeFirstAndDamagedRecordsAreSkipped) {
     canned["get_friends.php"].body = status(0).body + record(21, "Away") + record(0, "Nobody") +
                                      record(22, "Playing", "<p>1</p>") + record(23, "") + "junk|" +

@@ -50,8 +50,18 @@ TEST_F(TableViewTest, TheEndOfTheGameLeavesScoresNamesAndResultInView) {
         prefs.set_int(pref::kWaitAskOnline, prompts_left);
         finish_as_winner("opponent1");
         world.run_for(3);
+        EXPECT_FALSE(rings_a_seat(view()));
         ASSERT_TRUE(app.find(panel));
         expect_clear_of_the_table(app, view(), *app.find(panel));
+    }
+}
+
+TEST_F(TableViewTest, TheBidPanelLeavesScoresNamesAndDirectionsInView) {
+    for (int deck = 0; deck < 2; ++deck) {
+        open();
+        play_until(Prompt::Bid);
+        expect_clear_of_the_table(app, view(), *view().objects.BidWidget);
+        switch_deck(prefs, 500);
     }
 }
 
@@ -101,6 +111,32 @@ TEST_F(TableViewTest, TheMeldWidgetWaitsWhileItsDetailIsRead) {
     app.back();
     world.run_for(4.3);
     EXPECT_TRUE(table().turn != seat || !view().meld_waiting);
+}
+
+// The panel moves on while the finger is down, and the detail is still of the seat tapped.
+TEST_F(TableViewTest, TheMeldDetailIsOfThePanelThatWasPressed) {
+    open();
+    const auto melds_shown = [&] {
+        const Node* info = app.find("MeldInfoButton");
+        return info && info->button->interactable;
+    };
+    play_until(melds_shown);
+    const int seat = table().turn;
+    const Node& info = *app.find("MeldInfoButton");
+    const auto centre = [&] {
+        const auto placed = place(view().scene.root());
+        return std::ranges::find(placed, &info, &Placed::node)->rect.centre();
+    };
+    app.engine().press(centre());
+    ASSERT_TRUE(world.run_until(
+        [&] {
+            return table().turn != seat && melds_shown() &&
+                   table().seat(table().turn).melds.points != table().seat(seat).melds.points;
+        },
+        20));
+    app.engine().release(centre());
+    EXPECT_TRUE(
+        app.shows("Total: " + std::to_string(table().seat(seat).melds.points) + " meld points"));
 }
 
 TEST_F(TableViewTest, AnIllegalCardIsDimmedAndDoesNotPlay) {

@@ -119,6 +119,11 @@ void HeadlessApp::back() {
     engine_->back();
 }
 
+void HeadlessApp::enter() {
+    catch_up();
+    engine_->enter();
+}
+
 void HeadlessApp::resize(Vec2 window_size) {
     window_size_ = window_size;
     if (!engine_) return;

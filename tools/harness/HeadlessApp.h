@@ -48,6 +48,7 @@ class HeadlessApp {
     // Replaces what the field holds.
     void type(std::string_view target, std::string text);
     void back();
+    void enter();
     void resize(Vec2 window_size);
     Vec2 window_size() const { return window_size_; }
 

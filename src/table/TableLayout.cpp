@@ -55,6 +55,8 @@ constexpr ByClass<bool> kBidShowsCalls {false, false, false, true, true, true};
 constexpr ByClass<float> kBidScale     {0.8f, 0.8f, 0.8f, 1, 1, 1};
 constexpr Vec2 kBidSize{440, 300};
 constexpr float kBidRowHeight = 60;
+// Upright the suits keep below the name plates too.
+constexpr ByClass<float> kTrumpScale   {0.6f, 0.6f, 0.6f, 1, 1, 1};
 
 // By seat.
 constexpr std::array<ByClass<float>, 3> kColumnX{{
@@ -85,15 +87,15 @@ constexpr ByClass<std::array<float, 2>> kClaimY{{{20, 72}, {40, 80}, {45, 80}, {
 
 constexpr ByClass<std::array<Tier, 3>> kTiers{{
     // cards across scale  hor     ver  left    hand trick directions  bid trump widow
-    {{{12,   {6,  0.68f, 83,     114, -202},  240, 130, -105, -165, 119, 165, 40},
-      {18,   {6,  0.67f, 83,     109, -201},  338, 150, -48,  -105, 119, 203, 40},
-      {kAny, {9,  0.62f, 53,     102, -206},  325, 150, -55,  -105, 119, 203, 40}}},
-    {{{12,   {6,  0.78f, 96,     128, -235},  265, 130, -105, -165, 116, 158, 65},
-      {18,   {6,  0.7f,  90,     114, -220},  355, 170, -25,  -85,  116, 227, 65},
-      {kAny, {9,  0.66f, 62,     108, -243},  335, 150, -50,  -105, 116, 203, 40}}},
-    {{{12,   {6,  0.78f, 96,     128, -235},  265, 150, -105, -165, 116, 158, 65},
-      {18,   {6,  0.69f, 96,     116, -235},  352, 170, -28,  -100, 116, 220, 65},
-      {kAny, {9,  0.66f, 65,     108, -255},  335, 150, -50,  -105, 116, 203, 45}}},
+    {{{12,   {6,  0.68f, 83,     114, -202},  240, 130, -105, -165, 119, 113, 40},
+      {18,   {6,  0.67f, 83,     109, -201},  338, 150, -48,  -105, 119, 113, 40},
+      {kAny, {9,  0.62f, 53,     102, -206},  325, 150, -55,  -105, 119, 113, 40}}},
+    {{{12,   {6,  0.78f, 96,     128, -235},  265, 130, -105, -165, 116, 113, 65},
+      {18,   {6,  0.7f,  90,     114, -220},  355, 170, -25,  -85,  116, 113, 65},
+      {kAny, {9,  0.66f, 62,     108, -243},  335, 150, -50,  -105, 116, 113, 40}}},
+    {{{12,   {6,  0.78f, 96,     128, -235},  265, 150, -105, -165, 116, 113, 65},
+      {18,   {6,  0.69f, 96,     116, -235},  352, 170, -28,  -100, 116, 113, 65},
+      {kAny, {9,  0.66f, 65,     108, -255},  335, 150, -50,  -105, 116, 113, 45}}},
     {{{10,   {10, 0.78f, 112,    132, 0},     270, 150, -105, -165, 132, 158, 15, 55},
       {18,   {10, 0.69f, 84,     115, -372},  250, 150, -105, -165, 140, 160, 15},
       {kAny, {9,  0.66f, 84,     108, -330},  335, 150, -50,  -105, 180, 203, 40}}},
@@ -148,6 +150,7 @@ void place_fixed_widgets(TableView& view, std::size_t shape) {
     bid.child("Opponents").active = kBidShowsCalls[shape];
     bid.set_scale(kBidScale[shape])
         .set_size(kBidSize - Vec2{0, kBidShowsCalls[shape] ? 0 : kBidRowHeight});
+    objects.TrumpWidget->set_scale(kTrumpScale[shape]);
     objects.userDirections->text->size = view.online() && shape == 0 ? 28 : kFontSize[shape];
 }
 

@@ -56,11 +56,14 @@ TEST_F(TableViewTest, TheEndOfTheGameLeavesScoresNamesAndResultInView) {
     }
 }
 
-TEST_F(TableViewTest, TheBidPanelLeavesScoresNamesAndDirectionsInView) {
+TEST_F(TableViewTest, TheBidAndTrumpPanelsLeaveScoresNamesAndDirectionsInView) {
     for (int deck = 0; deck < 2; ++deck) {
         open();
         play_until(Prompt::Bid);
         expect_clear_of_the_table(app, view(), *view().objects.BidWidget);
+        win_the_bidding(world, app, view());
+        play_until(Prompt::Trump);
+        expect_clear_of_the_table(app, view(), *view().objects.TrumpWidget);
         switch_deck(prefs, 500);
     }
 }

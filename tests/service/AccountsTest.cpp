@@ -238,6 +238,14 @@ TEST_F(KeyUsesTest, ExpiredKeysGoInOneStatementHowEverManyUsersHaveThem) {
     EXPECT_FALSE(is_logged_in(ann));
 }
 
+TEST_F(KeyUsesTest, UsesAreSavedThroughAnIndexOfTheKeys) {
+    auto plan =
+        database().query("EXPLAIN QUERY PLAN UPDATE sessions SET used = 1 WHERE key_hash = 'K'");
+    ASSERT_TRUE(plan.executeStep());
+    EXPECT_EQ(plan.getColumn("detail").getString(),
+              "SEARCH sessions USING INDEX sessions_by_key (key_hash=?)");
+}
+
 TEST(UpgradeTest, AnOlderFileKeepsItsKeysAndMailedPasswords) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.path / "tresk.db";
@@ -248,7 +256,9 @@ TEST(UpgradeTest, AnOlderFileKeepsItsKeysAndMailedPasswords) {
         older.run(
             "INSERT INTO users (email, name, password_hash, avatar_id, rating)"
             " VALUES ('jo@example.org', 'Joanna', '-', 0, 1000)");
-        older.run("INSERT INTO sessions (user_id, key_hash) VALUES (11, ?)", quick_hash(key));
+        for (int copy = 0; copy < 2; ++copy) {  // as no key has been, and a unique index forbids
+            older.run("INSERT INTO sessions (user_id, key_hash) VALUES (11, ?)", quick_hash(key));
+        }
         older.run("INSERT INTO resets VALUES (11, ?, ?)", quick_hash(mailed),
                   ServiceRig::kStart + std::chrono::days(365 * 100));
     }

@@ -21,7 +21,7 @@ constexpr std::size_t kSaveBatch = 500;  // uses saved in one transaction
 
 Sessions::Sessions(Database& database, std::mutex& database_lock, Random& random, Clock now)
     : database_(database), database_lock_(database_lock), random_(random), now_(std::move(now)) {
-    // Before anybody can wait for it.
+    // Here, before the service listens, so that no request waits for it.
     database_.run("DELETE FROM sessions WHERE used <= ?", now_() - kKeyLife);
     auto row = database_.query("SELECT user_id, key_hash, used FROM sessions");
     while (row.executeStep()) {
@@ -67,6 +67,7 @@ int Sessions::owner(std::string_view key) const {
     const auto found = keys_.find(hash);
     if (found == keys_.end() || now - found->second.used >= kKeyLife) return 0;
     found->second.used = now;
+    if (!found->second.unsaved) unsaved_.push_back(hash);
     found->second.unsaved = true;
     return found->second.user_id;
 }
@@ -78,6 +79,7 @@ void Sessions::expire() {
     for (std::size_t saved = 0; saved < uses.size(); saved += kSaveBatch) {
         save(std::span(uses).subspan(saved, std::min(kSaveBatch, uses.size() - saved)));
     }
+    tidy_unsaved();
     forget_expired(now);
     next_expiry_ = now + kExpiryPeriod;  // not before: a failed save is tried again
 }
@@ -85,8 +87,10 @@ void Sessions::expire() {
 std::vector<Sessions::Use> Sessions::unsaved_uses() const {
     std::vector<Use> uses;
     const std::lock_guard lock(mutex_);
-    for (const auto& [hash, key] : keys_) {
-        if (key.unsaved) uses.emplace_back(hash, key.used);
+    for (const std::string& hash : unsaved_) {
+        const auto found = keys_.find(hash);
+        if (found != keys_.end() && found->second.unsaved)
+            uses.emplace_back(hash, found->second.used);
     }
     return uses;
 }
@@ -107,22 +111,32 @@ void Sessions::save(std::span<const Use> uses) {
     }
 }
 
+void Sessions::tidy_unsaved() {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(unsaved_, [this](const std::string& hash) {
+        const auto found = keys_.find(hash);
+        return found == keys_.end() || !found->second.unsaved;
+    });
+}
+
+// The disk says which keys to end, since after the save it has every use that memory had then.
 // The disk first: a reload in between finds nothing that memory still has to end.
 void Sessions::forget_expired(Time now) {
+    std::vector<std::string> expired;
     {
         const std::lock_guard lock(database_lock_);
-        database_.run("DELETE FROM sessions WHERE used <= ?", now - kKeyLife);
+        auto row = database_.query("DELETE FROM sessions WHERE used <= ? RETURNING key_hash",
+                                   now - kKeyLife);
+        while (row.executeStep()) expired.push_back(row.getColumn(0).getString());
     }
     const std::lock_guard lock(mutex_);
-    for (auto key = keys_.begin(); key != keys_.end();) {
-        if (now - key->second.used < kKeyLife) {
-            ++key;
-            continue;
-        }
+    for (const std::string& hash : expired) {
+        const auto key = keys_.find(hash);
+        if (key == keys_.end() || now - key->second.used < kKeyLife) continue;
         const int user_id = key->second.user_id;
-        std::erase(hashes_[user_id], key->first);
+        std::erase(hashes_[user_id], hash);
         if (hashes_[user_id].empty()) hashes_.erase(user_id);
-        key = keys_.erase(key);
+        keys_.erase(key);
     }
 }
 

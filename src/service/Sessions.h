@@ -52,6 +52,8 @@ class Sessions {
     void reload(int user_id);
     std::vector<Use> unsaved_uses() const;
     void save(std::span<const Use> uses);
+    // Drops what is saved or gone from the list of unsaved keys.
+    void tidy_unsaved();
     void forget_expired(Time now);
 
     Database& database_;
@@ -62,6 +64,8 @@ class Sessions {
     mutable std::mutex mutex_;
     std::unordered_map<std::string, Key> keys_;                 // by key hash
     std::unordered_map<int, std::vector<std::string>> hashes_;  // by user
+    // The keys marked unsaved, and some saved since, so that a save need not look at every key.
+    mutable std::vector<std::string> unsaved_;
 };
 
 }  // namespace tresk::service

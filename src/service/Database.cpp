@@ -124,6 +124,19 @@ DROP TABLE old_resets;
                                R"sql(
 -- The top rated, among only those who have played: a million who have not then cost nothing.
 CREATE INDEX users_who_played ON users (rating DESC, id) WHERE wins + losses > 0;
+)sql",
+                               R"sql(
+-- Uses are saved by key and keys expire by their last use, a few at a time among many.
+DELETE FROM sessions WHERE id NOT IN (SELECT max(id) FROM sessions GROUP BY key_hash);
+CREATE UNIQUE INDEX sessions_by_key ON sessions (key_hash);
+CREATE INDEX sessions_by_use ON sessions (used);
+
+-- The addresses an account has logged in from, where strangers' failures do not shut it out.
+CREATE TABLE known_addresses (
+    id      INTEGER PRIMARY KEY,  -- the latest log-in last
+    user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+    address TEXT NOT NULL,
+    UNIQUE (user_id, address));
 )sql"};
 
 constexpr int kBusyTimeoutMs = 2000;  // a backup may hold the file for a moment
@@ -147,6 +160,36 @@ Database::Database(const std::filesystem::path& file, std::size_t version_wanted
         connection_.exec("PRAGMA user_version = " + std::to_string(version + 1));
         upgrade.commit();
     }
+}
+
+Database::Rows::Rows(SQLite::Statement& cached, bool& busy) : statement_(&cached), busy_(&busy) {
+    busy = true;
+}
+
+Database::Rows::Rows(std::unique_ptr<SQLite::Statement> own)
+    : statement_(own.get()), own_(std::move(own)) {}
+
+Database::Rows::Rows(Rows&& other) noexcept
+    : statement_(std::exchange(other.statement_, nullptr)),
+      busy_(std::exchange(other.busy_, nullptr)),
+      own_(std::move(other.own_)) {}
+
+Database::Rows::~Rows() {
+    if (!busy_) return;
+    statement_->tryReset();
+    statement_->clearBindings();
+    *busy_ = false;
+}
+
+Database::Rows Database::prepare(const char* sql) {
+    auto found = cache_.find(std::string_view(sql));
+    if (found == cache_.end()) {
+        found = cache_.emplace(sql, std::make_unique<Cached>(SQLite::Statement(connection_, sql)))
+                    .first;
+    }
+    Cached& cached = *found->second;
+    if (cached.busy) return Rows(std::make_unique<SQLite::Statement>(connection_, sql));
+    return Rows(cached.statement, cached.busy);
 }
 
 Database::Transaction::Transaction(Database& database)

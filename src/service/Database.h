@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "service/Time.h"
@@ -22,13 +25,43 @@ class Database {
     explicit Database(const std::filesystem::path& file,
                       std::size_t version_wanted = std::numeric_limits<std::size_t>::max());
 
+    // A statement prepared once for all calls of its SQL, which goes back reset when this ends.
+    class Rows {
+      public:
+        Rows(Rows&& other) noexcept;
+        Rows& operator=(Rows&&) = delete;
+        ~Rows();
+
+        bool executeStep() { return statement_->executeStep(); }
+        int exec() { return statement_->exec(); }
+        void reset() { statement_->reset(); }
+        template <typename Column>
+        SQLite::Column getColumn(Column column) const {
+            return statement_->getColumn(column);
+        }
+        template <typename... Values>
+        void bind(const Values&... values) {
+            statement_->bind(values...);
+        }
+        operator const SQLite::Statement&() const { return *statement_; }
+
+      private:
+        friend class Database;
+        explicit Rows(SQLite::Statement& cached, bool& busy);
+        explicit Rows(std::unique_ptr<SQLite::Statement> own);
+
+        SQLite::Statement* statement_;
+        bool* busy_ = nullptr;  // none: the statement is this one's own
+        std::unique_ptr<SQLite::Statement> own_;
+    };
+
     // SQL is a literal and values are bound, so no input can change a statement.
     template <typename... Values>
-    SQLite::Statement query(const char* sql, const Values&... values) {
+    Rows query(const char* sql, const Values&... values) {
         ++statements_;
-        SQLite::Statement statement(connection_, sql);
+        Rows statement = prepare(sql);
         [[maybe_unused]] int index = 0;
-        (bind(statement, ++index, values), ...);
+        (bind(*statement.statement_, ++index, values), ...);
         return statement;
     }
 
@@ -70,6 +103,16 @@ class Database {
     void after_commit(std::function<void()> then);
 
   private:
+    struct Cached {
+        SQLite::Statement statement;
+        bool busy = false;  // a caller still reads its rows
+    };
+    struct TextHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
+    // The cached statement, or a new one while the cached one is in use further up.
+    Rows prepare(const char* sql);
     static void bind(SQLite::Statement& statement, int index, const auto& value) {
         statement.bind(index, value);
     }
@@ -78,6 +121,8 @@ class Database {
     }
 
     SQLite::Database connection_;
+    // Goes before the connection, which cannot close while statements remain.
+    std::unordered_map<std::string, std::unique_ptr<Cached>, TextHash, std::equal_to<>> cache_;
     bool in_transaction_ = false;
     std::vector<std::function<void()>> after_commit_;
     long statements_ = 0;

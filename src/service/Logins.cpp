@@ -1,7 +1,5 @@
 #include "service/Logins.h"
 
-#include <algorithm>
-
 #include "service/Database.h"
 #include "service/Sessions.h"
 #include "service/UserText.h"
@@ -13,7 +11,7 @@ using namespace std::chrono_literals;
 
 constexpr int kMailedPasswordLength = 14;
 constexpr Time kMailedPasswordLife = 1h;
-constexpr std::size_t kKnownPeers = 8;  // per account: the owner's devices and networks
+constexpr int kKnownPeers = 8;  // per account: the owner's devices and networks
 
 Mail reset_mail(const std::string& email, const std::string& password) {
     return {.to = email,
@@ -86,12 +84,15 @@ std::string Logins::login(const Call& call) {
 }
 
 std::string Logins::open_session(int user_id, const std::string& peer) {
-    std::vector<std::string>& known = known_peers_[user_id];
-    std::erase(known, peer);
-    if (known.size() == kKnownPeers) known.erase(known.begin());
-    known.push_back(peer);
-
+    auto change = database_.transaction();
+    database_.run("INSERT OR REPLACE INTO known_addresses (user_id, address) VALUES (?, ?)",
+                  user_id, peer);
+    database_.run(
+        "DELETE FROM known_addresses WHERE id IN (SELECT id FROM known_addresses"
+        " WHERE user_id = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        user_id, kKnownPeers);
     const std::string key = sessions_.open(user_id);
+    change.commit();
     auto user = database_.query("SELECT name, avatar_id FROM users WHERE id = ?", user_id);
     user.executeStep();
     return status_field(Status::Ok) + tagged("user_id", user_id) + tagged("sk", key) +
@@ -100,15 +101,16 @@ std::string Logins::open_session(int user_id, const std::string& peer) {
 }
 
 bool Logins::is_known(int user_id, const std::string& peer) const {
-    const auto found = known_peers_.find(user_id);
-    return found != known_peers_.end() &&
-           std::ranges::find(found->second, peer) != found->second.end();
+    return database_.number("SELECT 1 FROM known_addresses WHERE user_id = ? AND address = ?",
+                            user_id, peer);
 }
 
 std::string Logins::password_reset(const Call& call) {
     const std::string email = clean_address(call.text("email"));
-    if (!resets_.take(email, call.peer, true, now_())) return status_field(Status::Failed);
     const int user_id = database_.number("SELECT id FROM users WHERE email = ?", email);
+    // As with failed log-ins, strangers cannot spend the owner's resets.
+    const bool stranger = !is_known(user_id, call.peer);
+    if (!resets_.take(email, call.peer, stranger, now_())) return status_field(Status::Failed);
     if (!user_id) return status_field(Status::Refused);
 
     const std::string password = random_code(random_, kMailedPasswordLength);

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "service/Call.h"
 #include "service/Mail.h"
@@ -47,7 +45,8 @@ class Logins {
                        const std::string& password) const;
     int use_mailed_password(const std::string& email, const std::string& password);
     std::string open_session(int user_id, const std::string& peer);
-    // Addresses from which the account has logged in.
+    // Addresses from which the account has logged in, the latest few, kept on the disk so that
+    // the owner is no stranger after a restart.
     bool is_known(int user_id, const std::string& peer) const;
 
     Database& database_;
@@ -59,7 +58,6 @@ class Logins {
     Mailer send_mail_;
     Tries failed_logins_;
     Tries resets_;
-    std::unordered_map<int, std::vector<std::string>> known_peers_;  // latest last
 };
 
 }  // namespace tresk::service

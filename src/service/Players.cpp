@@ -17,7 +17,7 @@ std::string player_record(const Player& player) {
            tagged("f", player.abandoned);
 }
 
-std::vector<Player> read_players(SQLite::Statement rows) {
+std::vector<Player> read_players(Database::Rows rows) {
     std::vector<Player> players;
     while (rows.executeStep()) {
         players.push_back({.id = rows.getColumn("id"),

@@ -6,15 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "service/Database.h"
 #include "service/Time.h"
 
-namespace SQLite {
-class Statement;
-}
-
 namespace tresk::service {
-
-class Database;
 
 constexpr int kFirstRating = 1000;
 
@@ -34,7 +29,7 @@ struct Player {
 std::string player_record(const Player& player);
 
 // Reads rows that hold all columns of `users`.
-std::vector<Player> read_players(SQLite::Statement rows);
+std::vector<Player> read_players(Database::Rows rows);
 
 // Looks players up, and knows who is around.
 class Players {

@@ -76,13 +76,15 @@ Answer Service::answer(const Request& request) {
 
 void Service::tick() {
     Subjects& all = *subjects_;
-    const std::lock_guard lock(all.mutex);
-    all.games->tick(all.now());
-    all.rooms.expire();
-    all.tables.expire();
-    all.uploads.expire();
-    all.sessions.expire();
-    all.ledger.save();
+    {
+        const std::lock_guard lock(all.mutex);
+        all.games->tick(all.now());
+        all.rooms.expire();
+        all.tables.expire();
+        all.uploads.expire();
+        all.ledger.save();
+    }
+    all.sessions.expire();  // takes the lock a batch at a time
 }
 
 Answer Service::answer_unsigned(const Request& request, std::string_view endpoint) {

@@ -14,12 +14,15 @@ using namespace std::chrono_literals;
 constexpr int kKeyLength = 32;
 constexpr int kSessionsPerUser = 20;  // the app logs out without telling us
 constexpr Time kKeyLife = std::chrono::days(30);
-constexpr Time kExpiryPeriod = 1h;  // so a key's last use on the disk may be an hour old
+constexpr Time kExpiryPeriod = 1h;       // so a key's last use on the disk may be an hour old
+constexpr std::size_t kSaveBatch = 500;  // uses saved in one transaction
 
 }  // namespace
 
-Sessions::Sessions(Database& database, Random& random, Clock now)
-    : database_(database), random_(random), now_(std::move(now)) {
+Sessions::Sessions(Database& database, std::mutex& database_lock, Random& random, Clock now)
+    : database_(database), database_lock_(database_lock), random_(random), now_(std::move(now)) {
+    // Here, before the service listens, so that no request waits for it.
+    database_.run("DELETE FROM sessions WHERE used <= ?", now_() - kKeyLife);
     auto row = database_.query("SELECT user_id, key_hash, used FROM sessions");
     while (row.executeStep()) {
         const int user_id = row.getColumn(0).getInt();
@@ -64,6 +67,7 @@ int Sessions::owner(std::string_view key) const {
     const auto found = keys_.find(hash);
     if (found == keys_.end() || now - found->second.used >= kKeyLife) return 0;
     found->second.used = now;
+    if (!found->second.unsaved) unsaved_.push_back(hash);
     found->second.unsaved = true;
     return found->second.user_id;
 }
@@ -71,38 +75,68 @@ int Sessions::owner(std::string_view key) const {
 void Sessions::expire() {
     const Time now = now_();
     if (now < next_expiry_) return;
-    next_expiry_ = now + kExpiryPeriod;
-    save_uses();
-    std::vector<int> expired;
-    {
-        const std::lock_guard lock(mutex_);
-        for (const auto& [hash, key] : keys_) {
-            if (now - key.used >= kKeyLife) expired.push_back(key.user_id);
-        }
+    const std::vector<Use> uses = unsaved_uses();
+    for (std::size_t saved = 0; saved < uses.size(); saved += kSaveBatch) {
+        save(std::span(uses).subspan(saved, std::min(kSaveBatch, uses.size() - saved)));
     }
-    database_.run("DELETE FROM sessions WHERE used <= ?", now - kKeyLife);
-    std::ranges::sort(expired);
-    const auto [end, _] = std::ranges::unique(expired);
-    std::for_each(expired.begin(), end, [this](int user_id) { reload(user_id); });
+    tidy_unsaved();
+    forget_expired(now);
+    next_expiry_ = now + kExpiryPeriod;  // not before: a failed save is tried again
 }
 
-void Sessions::save_uses() {
-    std::vector<std::pair<std::string, Time>> uses;
+std::vector<Sessions::Use> Sessions::unsaved_uses() const {
+    std::vector<Use> uses;
+    const std::lock_guard lock(mutex_);
+    for (const std::string& hash : unsaved_) {
+        const auto found = keys_.find(hash);
+        if (found != keys_.end() && found->second.unsaved)
+            uses.emplace_back(hash, found->second.used);
+    }
+    return uses;
+}
+
+void Sessions::save(std::span<const Use> uses) {
     {
-        const std::lock_guard lock(mutex_);
-        for (const auto& [hash, key] : keys_) {
-            if (key.unsaved) uses.emplace_back(hash, key.used);
+        const std::lock_guard lock(database_lock_);
+        auto change = database_.transaction();
+        for (const auto& [hash, used] : uses) {
+            database_.run("UPDATE sessions SET used = ? WHERE key_hash = ?", used, hash);
         }
+        change.commit();
     }
-    auto change = database_.transaction();
-    for (const auto& [hash, used] : uses) {
-        database_.run("UPDATE sessions SET used = ? WHERE key_hash = ?", used, hash);
-    }
-    change.commit();
     const std::lock_guard lock(mutex_);
     for (const auto& [hash, used] : uses) {
         const auto found = keys_.find(hash);
         if (found != keys_.end() && found->second.used == used) found->second.unsaved = false;
+    }
+}
+
+void Sessions::tidy_unsaved() {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(unsaved_, [this](const std::string& hash) {
+        const auto found = keys_.find(hash);
+        return found == keys_.end() || !found->second.unsaved;
+    });
+}
+
+// The disk says which keys to end, since after the save it has every use that memory had then.
+// The disk first: a reload in between finds nothing that memory still has to end.
+void Sessions::forget_expired(Time now) {
+    std::vector<std::string> expired;
+    {
+        const std::lock_guard lock(database_lock_);
+        auto row = database_.query("DELETE FROM sessions WHERE used <= ? RETURNING key_hash",
+                                   now - kKeyLife);
+        while (row.executeStep()) expired.push_back(row.getColumn(0).getString());
+    }
+    const std::lock_guard lock(mutex_);
+    for (const std::string& hash : expired) {
+        const auto key = keys_.find(hash);
+        if (key == keys_.end() || now - key->second.used < kKeyLife) continue;
+        const int user_id = key->second.user_id;
+        std::erase(hashes_[user_id], hash);
+        if (hashes_[user_id].empty()) hashes_.erase(user_id);
+        keys_.erase(key);
     }
 }
 

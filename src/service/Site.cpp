@@ -58,7 +58,8 @@ If you enjoy the game, tell the people who run this site, and bring a friend to 
 constexpr std::string_view kPrivacy = R"(
 <p>Offline games stay on your device. For an account, this service keeps your e-mail address, a
 hash of your password, your display name and picture, your friends and blocked users, your notices,
-and the results and best hands of your online games.</p>
+the results and best hands of your online games, and the network addresses of your last 8 log-ins,
+so that strangers guessing at your password do not shut you out of them.</p>
 <p>Your e-mail address is used only to log you in and to send you a password when you ask for one;
 others can see no more than its initials and its ending. Anybody may see your name, picture,
 statistics, best hands and whether you are online. Your lists of friends and blocked users and your

@@ -22,7 +22,7 @@ int stake(int winner_rating, int loser_rating) {
     return static_cast<int>(std::lround(kHighestStake * upset));
 }
 
-BestHand read_best_hand(SQLite::Statement row) {
+BestHand read_best_hand(Database::Rows row) {
     if (!row.executeStep()) return {};
     return {.user_id = row.getColumn("user_id"),
             .points = row.getColumn("points"),

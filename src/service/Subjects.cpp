@@ -33,7 +33,7 @@ Subjects::Subjects(const ServiceOptions& options, Random& random)
       hasher(options.password_cost, mutex),
       password_uses(kPasswordUses, kPasswordUseWindow),
       writes(kWriteInterval, kWriteBurst),
-      sessions(database, random, now),
+      sessions(database, mutex, random, now),
       uploads(database, sessions, random, now),
       notices(database, now, options.site_url),
       accounts(database, hasher, sessions, password_uses, uploads, notices, now,

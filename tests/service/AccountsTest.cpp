@@ -176,6 +176,76 @@ TEST(KeysTest, AKeyUnusedForThirtyDaysExpiresAndItsUsesOutliveARestart) {
     EXPECT_EQ(rig->service.subjects().database.number("SELECT count(*) FROM sessions"), 1);
 }
 
+// The service on a file, so that it can start again.
+class KeyUsesTest : public testing::Test {
+  protected:
+    void restart() {
+        rig.reset();
+        rig = start();
+    }
+    bool is_logged_in(const TestUser& user) {
+        return get_xml_int(rig->call("get_user_info.php", "<v>11</v>" + user.u()), "error") == 0;
+    }
+    TestUser log_in(const TestUser& user) {
+        TestUser device = user;
+        device.key =
+            get_xml_data(rig->call("login.php", login_fields(user.email, user.password)), "sk");
+        return device;
+    }
+    Database& database() { return rig->service.subjects().database; }
+
+    const TemporaryFolder folder;
+    Time elapsed{};
+    std::unique_ptr<ServiceRig> start() {
+        return std::make_unique<ServiceRig>([this] { return elapsed; }, 1, folder.path / "t.db");
+    }
+    std::unique_ptr<ServiceRig> rig = start();
+    const TestUser ann = rig->sign_up("Ann");
+};
+
+TEST_F(KeyUsesTest, AReloadOfTheKeysBeforeTheSaveKeepsTheLatestUse) {
+    elapsed += std::chrono::days(20);
+    ASSERT_TRUE(is_logged_in(ann));
+    log_in(ann);  // reads Ann's keys from the disk again
+    elapsed += std::chrono::days(11);
+    EXPECT_TRUE(is_logged_in(ann));
+    rig->service.tick();
+    restart();
+    EXPECT_TRUE(is_logged_in(ann));
+}
+
+TEST_F(KeyUsesTest, AFailedSaveIsTriedAgainAtTheNextTick) {
+    elapsed += std::chrono::days(29);
+    ASSERT_TRUE(is_logged_in(ann));
+    database().run(
+        "CREATE TRIGGER trap BEFORE UPDATE ON sessions BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_ANY_THROW(rig->service.tick());
+    database().run("DROP TRIGGER trap");
+    elapsed += std::chrono::seconds(1);
+    rig->service.tick();
+    restart();
+    elapsed += std::chrono::days(2);
+    EXPECT_TRUE(is_logged_in(ann));
+}
+
+TEST_F(KeyUsesTest, ExpiredKeysGoInOneStatementHowEverManyUsersHaveThem) {
+    for (int i = 0; i < 30; ++i) rig->sign_up("P" + std::to_string(i));
+    elapsed += std::chrono::days(31);
+    const long before = database().statements();
+    rig->service.tick();
+    EXPECT_EQ(database().statements() - before, 2) << "one for the keys, one for the pictures";
+    EXPECT_EQ(database().number("SELECT count(*) FROM sessions"), 0);
+    EXPECT_FALSE(is_logged_in(ann));
+}
+
+TEST_F(KeyUsesTest, UsesAreSavedThroughAnIndexOfTheKeys) {
+    auto plan =
+        database().query("EXPLAIN QUERY PLAN UPDATE sessions SET used = 1 WHERE key_hash = 'K'");
+    ASSERT_TRUE(plan.executeStep());
+    EXPECT_EQ(plan.getColumn("detail").getString(),
+              "SEARCH sessions USING INDEX sessions_by_key (key_hash=?)");
+}
+
 TEST(UpgradeTest, AnOlderFileKeepsItsKeysAndMailedPasswords) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.path / "tresk.db";
@@ -186,7 +256,9 @@ TEST(UpgradeTest, AnOlderFileKeepsItsKeysAndMailedPasswords) {
         older.run(
             "INSERT INTO users (email, name, password_hash, avatar_id, rating)"
             " VALUES ('jo@example.org', 'Joanna', '-', 0, 1000)");
-        older.run("INSERT INTO sessions (user_id, key_hash) VALUES (11, ?)", quick_hash(key));
+        for (int copy = 0; copy < 2; ++copy) {  // as no key has been, and a unique index forbids
+            older.run("INSERT INTO sessions (user_id, key_hash) VALUES (11, ?)", quick_hash(key));
+        }
         older.run("INSERT INTO resets VALUES (11, ?, ?)", quick_hash(mailed),
                   ServiceRig::kStart + std::chrono::days(365 * 100));
     }
@@ -205,6 +277,7 @@ TEST_F(AccountsTest, DeletionLeavesNothingBehind) {
     call("enter_table.php", kVersionField + "<tb_id>3</tb_id>" + cy.user_id());
     rig.record_win(cy.id, bob.id);
     rig.record_meld(cy.id, 40, {});
+    ASSERT_EQ(login(cy, cy.password), 0);
 
     EXPECT_EQ(status("delete_user.php", cy.user_id()), 0);
     EXPECT_EQ(login(cy, cy.password), 1);
@@ -215,6 +288,10 @@ TEST_F(AccountsTest, DeletionLeavesNothingBehind) {
     EXPECT_THAT(column(call("get_select_table.php", bob.u()), "waiting"), ElementsAre(0, 0, 0, 0));
     EXPECT_NO_THROW(rig.record_win(cy.id, bob.id));
     EXPECT_GT(rig.sign_up("Cy").id, cy.id) << "an id is never used again";
+    EXPECT_EQ(rig.service.subjects().database.number("SELECT count(*) FROM known_addresses"
+                                                     " WHERE user_id = ?",
+                                                     cy.id),
+              0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/Common.h"
 #include "load/PerCall.h"
+#include "load/Seeding.h"
 #include "rig/ServiceRig.h"
 #include "rig/TemporaryFolder.h"
 #include "service/Database.h"
@@ -27,17 +28,10 @@ service::Time no_time() {
     return {};
 }
 
-// Written straight into the file: signing up a million would take far longer than measuring.
 std::filesystem::path seeded(const std::filesystem::path& file, int accounts) {
     { const service::Database schema(file); }
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
-    SQLite::Statement accounts_of(
-        database,
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1)"
-        " INSERT INTO users (email, name, password_hash, avatar_id, rating)"
-        " SELECT 'user' || i || '@example.org', 'P' || i, 'none', 0, 800 + i * 7 % 400 FROM n");
-    accounts_of.bind(1, accounts);
-    accounts_of.exec();
+    add_accounts(database, accounts);
     SQLite::Statement players(database,
                               "UPDATE users SET wins = 3, losses = 2 WHERE id IN"
                               " (SELECT id FROM users ORDER BY id LIMIT ?1)");

@@ -65,7 +65,8 @@ std::vector<std::string> seed_users(const std::filesystem::path& file, int users
     SQLite::Statement user(database,
                            "INSERT INTO users (email, name, folded_name, password_hash, avatar_id,"
                            " rating) VALUES (?, ?, ?, 'none', 0, ?)");
-    SQLite::Statement session(database, "INSERT INTO sessions (user_id, key_hash) VALUES (?, ?)");
+    SQLite::Statement session(database,
+                              "INSERT INTO sessions (user_id, key_hash, used) VALUES (?, ?, ?)");
     std::mt19937 engine(1);
     std::vector<std::string> names;
     for (int i = 0; i < users; ++i) {
@@ -80,6 +81,7 @@ std::vector<std::string> seed_users(const std::filesystem::path& file, int users
         const int id = static_cast<int>(database.getLastInsertRowid());
         session.bind(1, id);
         session.bind(2, service::quick_hash(key_of(id)));
+        session.bind(3, std::int64_t{ServiceRig::kStart.count()});  // live, not expired
         session.exec();
         session.reset();
     }
@@ -161,6 +163,15 @@ class Lobby {
             run(search);
         });
     }
+    // The larger crowd may fill the page where the smaller finds one or two.
+    int found(const std::string& text) {
+        SQLite::Statement search(bare_, service::kSearchSql);
+        search.bind(1, folded(text));
+        search.bind(2, service::kSearchResults);
+        int rows = 0;
+        while (search.executeStep()) ++rows;
+        return rows;
+    }
 
     // Of the first names, which both crowds have: a short one, which many share, and a long one.
     std::string common_name() const {
@@ -225,8 +236,7 @@ void measure_lobby() {
     };
     std::printf(
         "Lobby requests without the network, in microseconds, among %d rooms and %d users"
-        " | among %d rooms and %d users | ratio (goal: under 2) | bare SQLite in the"
-        " larger\n",
+        " | among %d rooms and %d users | ratio (goal: under 2) | bare SQLite in each\n",
         kSmallCrowd.rooms, kSmallCrowd.users, kLargeCrowd.rooms, kLargeCrowd.users);
     for (const auto& row : rows) {
         // In turns, so that a busy machine slows both alike.
@@ -238,8 +248,13 @@ void measure_lobby() {
         const Microseconds one = median(smaller);
         const Microseconds other = median(larger);
         std::printf("  %-28s %9.1f %9.1f %6.2f", row.what, one.count(), other.count(), other / one);
-        if (row.bare) std::printf(" %9.1f", row.bare(large).count());
+        if (row.bare) std::printf(" %9.1f %9.1f", row.bare(small).count(), row.bare(large).count());
         std::printf("\n");
+    }
+    for (const auto& [what, text] : {std::pair("a common name", small.common_name()),
+                                     std::pair("a rare name", small.rare_name())}) {
+        std::printf("  send_search for %s (%s) finds %d and %d\n", what, text.c_str(),
+                    small.found(text), large.found(text));
     }
 }
 

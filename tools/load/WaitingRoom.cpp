@@ -56,7 +56,7 @@ class Blockers {
         return static_cast<double>(database().statements() - before);
     }
     Microseconds bare_blocks() {
-        SQLite::Statement query = database().query(service::kBlocksAmongSql, ids_);
+        auto query = database().query(service::kBlocksAmongSql, ids_);
         return per_call(kRounds, kCalls, [&] {
             while (query.executeStep()) {
             }

@@ -12,6 +12,7 @@
 #include "load/Bodies.h"
 #include "load/Crowd.h"
 #include "load/EmptyServer.h"
+#include "load/Keys.h"
 #include "load/Leaders.h"
 #include "load/Lobby.h"
 #include "load/Occupation.h"
@@ -38,7 +39,7 @@ constexpr Seconds kRound = 2s;
 constexpr Seconds kRealPause = 450ms;
 constexpr Seconds kRealSpan = 15s;
 
-constexpr const char* kHelp = R"(Usage: tresk-load [sign-ups | log-ins]
+constexpr const char* kHelp = R"(Usage: tresk-load [sign-ups | log-ins | accounts]
 Measures tresk-service over loopback and in this process, and prints the figures: polls of 1,000
 games, a session key check, the lobby's requests among 1,000 and 1,000,000 users, a siege of idle
 connections, a page while 21 addresses hold all the connections they can, the leaders and the top-rated page among 1,000 and 1,000,000 accounts, a waiting check-in among 3 and 60
@@ -47,6 +48,8 @@ for some minutes and starts the tresk-service beside it.
   sign-ups    only the flood of sign-ups
   log-ins     only the log-ins during floods of account changes and of unknown e-mails
   occupation  only the page while a few addresses hold all the connections they can
+  accounts    only the lobby among 1,000,000 users, and the housekeeping of 100,000 keys (a start
+              among expired ones, the hourly save of used ones), which the whole run also measures
   -h, --help  this text
 )";
 
@@ -217,7 +220,7 @@ int main(int argc, char** argv) try {
     const std::string_view option = argc > 1 ? argv[1] : "";
     if (option == "-h" || option == "--help") return std::fputs(tresk::kHelp, stdout) < 0;
     if (argc > 2 || !(option.empty() || option == "sign-ups" || option == "log-ins" ||
-                      option == "occupation")) {
+                      option == "occupation" || option == "accounts")) {
         std::fputs(tresk::kHelp, stderr);
         return 2;
     }
@@ -226,11 +229,17 @@ int main(int argc, char** argv) try {
         tresk::measure_occupation();
         return 0;
     }
+    if (option == "accounts") {
+        tresk::measure_lobby();
+        tresk::measure_keys();
+        return 0;
+    }
     if (option.empty()) {
         tresk::measure_over_loopback();
         for (const int games : {10, tresk::kGames}) tresk::measure_check_in_cost(games);
         tresk::measure_key_check();
         tresk::measure_lobby();
+        tresk::measure_keys();
         tresk::measure_siege();
         tresk::measure_occupation();
         tresk::measure_bodies();

@@ -11,6 +11,7 @@
 #include "core/Common.h"
 #include "rig/Connection.h"
 #include "rig/Requests.h"
+#include "rig/TemporaryFolder.h"
 #include "service/Subjects.h"
 #include "service/http/Loopback.h"
 
@@ -152,6 +153,44 @@ TEST_F(PasswordsTest, ResetsWaitingForTheMailHoldUpNoLogIn) {
     for (const auto& connection : resets) {
         EXPECT_EQ(get_xml_int(connection->await_answer().body, "error"), 0);
     }
+}
+
+TEST(OwnersTest, StrangersShutOutNeitherTheLogInsNorTheResetsOfTheOwnersAddresses) {
+    const TemporaryFolder folder;
+    const auto start = [&] {
+        return std::make_unique<Loopback>(ServiceOptions{.database = folder.path / "tresk.db",
+                                                         .now = [] { return Time{}; },
+                                                         .send_mail = [](const Mail&) {}});
+    };
+    auto loopback = start();
+    const auto status = [&](std::string_view endpoint, const std::string& fields,
+                            const char* from) {
+        const Answer answer =
+            Connection(loopback->port(), from).get(loopback->target(endpoint, fields));
+        return get_xml_int(answer.body, "error");
+    };
+    const auto login = [&](const TestUser& user, const std::string& password, const char* from) {
+        return status("login.php", login_fields(user.email, password), from);
+    };
+    const auto reset = [&](const TestUser& user, const char* from) {
+        return status("password_reset.php", kVersionField + tagged("email", user.email), from);
+    };
+    const TestUser ann = sign_up(loopback->caller(), "Ann");
+    const char* usual = "127.0.0.2";
+    ASSERT_EQ(login(ann, ann.password, usual), 0);
+    loopback.reset();
+    loopback = start();
+
+    for (const char* stranger : {"127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+        for (int i = 0; i < 8; ++i) login(ann, "guessed", stranger);
+    }
+    for (const char* stranger : {"127.0.0.6", "127.0.0.7", "127.0.0.8", "127.0.0.9"}) {
+        for (int i = 0; i < 3; ++i) reset(ann, stranger);
+    }
+    EXPECT_EQ(login(ann, ann.password, usual), 0);
+    EXPECT_EQ(reset(ann, usual), 0);
+    EXPECT_EQ(login(ann, ann.password, "127.0.0.10"), 9) << "a new address is a stranger's";
+    EXPECT_EQ(reset(ann, "127.0.0.10"), 9);
 }
 
 std::unique_ptr<Connection> ask_reset(const Loopback& loopback, const char* from,

@@ -232,7 +232,7 @@ void measure_lobby() {
          [](Lobby& lobby) { return lobby.bare_search(lobby.rare_name()); }},
         {"send_search, one letter", [](Lobby& lobby) { return lobby.send_search("k"); },
          [](Lobby& lobby) { return lobby.bare_search("k"); }},
-        {"the housekeeping tick", [](Lobby& lobby) { return lobby.tick(); }},
+        {"a tick with nothing due", [](Lobby& lobby) { return lobby.tick(); }},
     };
     std::printf(
         "Lobby requests without the network, in microseconds, among %d rooms and %d users"

@@ -60,7 +60,9 @@ Routine display_meld_cards(TableView& view, int seat, Node& widget) {
 
     bool& open = view.online() ? view.waiting : view.meld_waiting;
     open = true;
-    on_click(widget.child("DismissButton"), [&open] { open = false; });
+    const Action dismiss = [&open] { open = false; };
+    on_click(widget.child("DismissButton"), dismiss);
+    widget.closer = Closer{dismiss};
     // Offline nobody else is waiting, so the time stands still while the detail is read.
     for (int looks = 0; open && looks < kMeldLooks;) {
         co_await wait(look_period(view));

@@ -116,6 +116,18 @@ TEST_F(TableViewTest, TheMeldWidgetWaitsWhileItsDetailIsRead) {
     EXPECT_TRUE(table().turn != seat || !view().meld_waiting);
 }
 
+// The back key closes the panel of melds, as its OK does, and leaves the table only after.
+TEST_F(TableViewTest, TheBackKeyClosesTheMeldsBeforeItLeaves) {
+    open();
+    play_until([&] { return app.find("MeldInfoButton") != nullptr; });
+    app.back();
+    world.run_for(0.05);
+    ASSERT_EQ(app.scene_name(), scenes::kTable);
+    EXPECT_FALSE(view().meld_waiting);
+    world.run_for(3);
+    EXPECT_EQ(app.scene_name(), scenes::kTable);
+}
+
 // The panel moves on while the finger is down, and the detail is still of the seat tapped.
 TEST_F(TableViewTest, TheMeldDetailIsOfThePanelThatWasPressed) {
     open();

@@ -140,5 +140,24 @@ TEST_F(UploadsTest, WiderIpv6NetworksTakeTwiceTheUploadsOfTheOnesWithin) {
     EXPECT_TRUE(taken({"192.0.2.1"}));
 }
 
+// Draws the lowest number every time, as the unluckiest draw would.
+class LowestDraws final : public Random {
+  public:
+    int range(int low, int) override { return low; }
+};
+
+TEST(PictureIdsTest, AreNeverBuiltInOnesNorTakenOnes) {
+    LowestDraws random;
+    Service service({.salt = "0123456789",
+                     .password_cost = PasswordCost::Token,
+                     .now = [] { return ServiceRig::kStart; },
+                     .send_mail = [](const Mail&) {}},
+                    random);
+    const Request request{.target = "/apps/image_upload.php",
+                          .form = {{"device_id", "ABCDEF123456"}, {"UserPic", jpeg(300, 300)}}};
+    EXPECT_EQ(get_xml_int(service.answer(request).body, "avatar_id"), 100);
+    EXPECT_EQ(get_xml_int(service.answer(request).body, "avatar_id"), -1);
+}
+
 }  // namespace
 }  // namespace tresk::service

@@ -37,8 +37,8 @@ foreach(case ${cases})
     file(WRITE ${WORK}/src/core/Scoring.cpp "#include \"core/Scoring.h\"\n")
     file(WRITE ${WORK}/src/app/main.cpp "int main() {}\n")
     file(APPEND ${WORK}/${source} "${line}\n")
-    execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK} -B ${WORK}/build RESULT_VARIABLE failed
-                    OUTPUT_QUIET ERROR_VARIABLE errors)
+    execute_process(COMMAND ${CMAKE_COMMAND} -G "${GENERATOR}" -S ${WORK} -B ${WORK}/build
+                    RESULT_VARIABLE failed OUTPUT_QUIET ERROR_VARIABLE errors)
     set(outcome passes)
     if(failed)
         set(outcome stops)

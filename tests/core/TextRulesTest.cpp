@@ -38,6 +38,7 @@ TEST(NameRules, ReadOurNamesAndBlanksAsAUserWould) {
         "\u1D1B\u0280\u1D07s\u1D0B",  // small capitals
         "Vi\u0290u",                  // an IPA letter
         "Tresk\u02D9",                // a spacing accent
+        "Tresk^",
         "Tr\u00E9sk",
         "V\u00ECzu",
     };

@@ -99,17 +99,25 @@ TEST(Clock, TheOthersWaitForTrumpAsForAnyOtherMove) {
     }
 }
 
-TEST(Clock, WarnsAtTheTrumpChoiceAndWhoLetsItRunOutHasAbandonedTheGame) {
-    Party party(kThree);
+// The first guest, with sound on, at the trump choice and standing still there.
+Guest& at_the_trump_choice(Party& party) {
     Guest& ann = party[0];
     ann.app.device.prefs.set_int(pref::kSoundOn, 1);
     party.sit_down(kOneHand);
-    ASSERT_TRUE(party.give_widow_to(ann));
-    ASSERT_TRUE(party.play_to(ann, Prompt::Trump));
+    EXPECT_TRUE(party.give_widow_to(ann));
+    EXPECT_TRUE(party.play_to(ann, Prompt::Trump));
     ann.plays = false;
-    const auto ticks = [&] {
-        return std::ranges::count(ann.app.device.audio.played, Sound::Clock);
-    };
+    return ann;
+}
+
+long clock_ticks(const Guest& guest) {
+    return std::ranges::count(guest.app.device.audio.played, Sound::Clock);
+}
+
+TEST(Clock, WarnsAtTheTrumpChoiceAndWhoLetsItRunOutHasAbandonedTheGame) {
+    Party party(kThree);
+    Guest& ann = at_the_trump_choice(party);
+    const auto ticks = [&] { return clock_ticks(ann); };
     const auto ticks_before = ticks();
 
     party.play_until([] { return false; }, 94.9);
@@ -131,6 +139,19 @@ TEST(Clock, WarnsAtTheTrumpChoiceAndWhoLetsItRunOutHasAbandonedTheGame) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->abandoned, 1);
     EXPECT_EQ(record->rating, service::kFirstRating - 20);
+}
+
+TEST(Clock, NamingTrumpStopsItsClock) {
+    Party party(kThree);
+    Guest& ann = at_the_trump_choice(party);
+    party.play_until([] { return false; }, 94.5);  // half a second before the warning
+    const long ticks = clock_ticks(ann);
+    ann.plays = true;
+    ASSERT_TRUE(party.play_until([&] { return !ann.sent_to("send_trump.php").empty(); }, 1));
+
+    party.play_until([] { return false; }, 20);
+    EXPECT_EQ(clock_ticks(ann), ticks);
+    EXPECT_EQ(ann.sent_to("send_trump.php").size(), 1U);
 }
 
 }  // namespace

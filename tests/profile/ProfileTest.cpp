@@ -123,7 +123,7 @@ TEST_F(ProfileTest, OfflineStoresOnlyASafeName) {
             EXPECT_THAT(error(), HasSubstr(message));
         }
         tap("OkButton");
-        app.type("PlayerName", "Bea");
+        app.type("PlayerName", "\u2007Bea\u00A0");
         tap(button);
         EXPECT_EQ(app.scene_name(), next);
         EXPECT_EQ(account.player_name(), "Bea");

@@ -97,8 +97,17 @@ TEST_F(UploadsTest, PicturesWaitingForAnAccountAreBoundedInAll) {
         }
         transaction.commit();
     }
-    const int last = upload(photo, device("ABCDEF123456"));
+    // Two come in while one place is left; the second finds it taken once decoded.
+    Uploads& uploads = rig.service.subjects().uploads;
+    const Request request{.target = "/apps/image_upload.php",
+                          .form = {{"device_id", "ABCDEF123456"}, {"UserPic", photo}}};
+    ASSERT_TRUE(uploads.admits(request));
+    ASSERT_TRUE(uploads.admits(request));
+    const std::string redrawn = uploads.redraw(request);
+    const int last = get_xml_int(uploads.store(request, redrawn), "avatar_id");
     EXPECT_GT(last, 0);
+    EXPECT_EQ(get_xml_int(uploads.store(request, redrawn), "avatar_id"), -1);
+    EXPECT_FALSE(uploads.admits(request)) << "refused before any decoding";
     EXPECT_EQ(upload(photo, device("ABCDEF123456")), -1);
     EXPECT_GT(upload(photo, as(ann)), 0) << "an account's upload waits for nobody";
     EXPECT_EQ(choose(ann, last), 0);
@@ -121,11 +130,33 @@ TEST_F(UploadsTest, WiderIpv6NetworksTakeTwiceTheUploadsOfTheOnesWithin) {
     spend(sender(1, 1), 29);
     EXPECT_TRUE(taken(sender(1, 1)));
     EXPECT_FALSE(taken(sender(1, 1)));
-    spend(sender(1, 2), 30);
+    spend(sender(1, 2), 29);
+    EXPECT_TRUE(taken(sender(1, 2))) << "the /56 takes a 60th";
     EXPECT_FALSE(taken(sender(1, 3))) << "the /56 has had its 60";
-    for (const int slash64 : {1, 2}) spend(sender(2, slash64), 30);
+    spend(sender(2, 1), 30);
+    spend(sender(2, 2), 29);
+    EXPECT_TRUE(taken(sender(2, 2))) << "the /48 takes a 120th";
     EXPECT_FALSE(taken(sender(3, 1))) << "the /48 has had its 120";
     EXPECT_TRUE(taken({"192.0.2.1"}));
+}
+
+// Draws the lowest number every time, as the unluckiest draw would.
+class LowestDraws final : public Random {
+  public:
+    int range(int low, int) override { return low; }
+};
+
+TEST(PictureIdsTest, AreNeverBuiltInOnesNorTakenOnes) {
+    LowestDraws random;
+    Service service({.salt = "0123456789",
+                     .password_cost = PasswordCost::Token,
+                     .now = [] { return ServiceRig::kStart; },
+                     .send_mail = [](const Mail&) {}},
+                    random);
+    const Request request{.target = "/apps/image_upload.php",
+                          .form = {{"device_id", "ABCDEF123456"}, {"UserPic", jpeg(300, 300)}}};
+    EXPECT_EQ(get_xml_int(service.answer(request).body, "avatar_id"), 100);
+    EXPECT_EQ(get_xml_int(service.answer(request).body, "avatar_id"), -1);
 }
 
 }  // namespace

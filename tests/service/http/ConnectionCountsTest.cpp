@@ -76,5 +76,45 @@ TEST(ConnectionCountsTest, WiderNetworksHoldTwiceTheShareOfTheOnesWithinAndMakeR
     EXPECT_TRUE(places.is_shut(3));
 }
 
+TEST(ConnectionCountsTest, RoomComesFromTheNextBusiestWhenTheBusiestHasNoIdlePlace) {
+    ConnectionCounts counts(6, 0);
+    const Places places;
+    const auto add = [&](std::size_t i, const char* sender) {
+        counts.add(places.connection(i), places.socket(i), {sender});
+    };
+    for (const std::size_t i : {0, 1, 2, 3}) add(i, "192.0.2.1");
+    for (const std::size_t i : {4, 5}) add(i, "192.0.2.2");
+    ASSERT_TRUE(counts.admit({"192.0.2.3"}));
+    ASSERT_TRUE(places.is_shut(0));
+    add(6, "192.0.2.3");
+    counts.idle(places.connection(0));  // a request read before the end was answered
+    for (const std::size_t i : {1, 2, 3}) counts.busy(places.connection(i));
+
+    EXPECT_TRUE(counts.admit({"192.0.2.4"}));
+    EXPECT_TRUE(places.is_shut(4)) << "of the next busiest";
+}
+
+TEST(ConnectionCountsTest, ANewcomerHoldsWhatItsWidestNetworkHolds) {
+    ConnectionCounts counts(11, 4);
+    const Places places;
+    std::size_t used = 0;
+    const auto add = [&](const std::string& slash48, int slash64, int count) {
+        const std::string prefix = "2001:db8:" + slash48;
+        const Networks sender{prefix + ":" + std::to_string(slash64) + "::/64", prefix + "::/56",
+                              prefix + "::/48"};
+        for (int i = 0; i < count; ++i, ++used) {
+            counts.add(places.connection(used), places.socket(used), sender);
+        }
+        return sender;
+    };
+    add("1", 1, 4);
+    add("1", 2, 2);  // the busiest, with 6
+    add("2", 1, 4);
+    add("2", 2, 1);  // 5
+    const Networks newcomer{"2001:db8:2:3::/64", "2001:db8:2::/56", "2001:db8:2::/48"};
+    EXPECT_FALSE(counts.admit(newcomer)) << "it would hold 6 to the busiest's 5";
+    for (std::size_t i = 0; i < used; ++i) EXPECT_FALSE(places.is_shut(i)) << i;
+}
+
 }  // namespace
 }  // namespace tresk::service

@@ -134,23 +134,32 @@ TEST_F(DefencesTest, WhenAllPlacesAreTakenANewcomerTakesTheOldestIdlePlaceOfTheB
     std::deque<Connection> others;
     for (int i = 0; i < 10; ++i) busiest.emplace_back(port, kOtherAddress);
     for (int i = 0; i < 5; ++i) others.emplace_back(port, "127.0.0.3");
-    ASSERT_EQ(busiest.back().get("/").status, 200);  // all are in
+    // Each answered, so each is idle again, the first the oldest.
+    for (Connection& connection : busiest) ASSERT_EQ(connection.get("/").status, 200);
     ASSERT_EQ(others.back().get("/").status, 200);
+    // The oldest is busy: its upload's body is on its way.
+    busiest[0].write(
+        "POST /apps/image_upload.php HTTP/1.1\r\nHost: localhost\r\n"
+        "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 9\r\n\r\n");
+    ASSERT_FALSE(speaks_within(busiest[0], 100ms));  // time to read the headers
 
     Connection newcomer(port, "127.0.0.4");
     EXPECT_EQ(newcomer.get("/").status, 200);
-    EXPECT_TRUE(hangs_up(busiest[0], 2s)) << "the oldest idle one";
+    EXPECT_TRUE(hangs_up(busiest[1], 2s)) << "the oldest idle one";
     others.emplace_back(port, "127.0.0.3");
     EXPECT_EQ(others.back().get("/").status, 200) << "it holds fewer";
-    EXPECT_TRUE(hangs_up(busiest[1], 2s));
-    // One that would then hold as many as the busiest finds no room.
+    EXPECT_TRUE(hangs_up(busiest[2], 2s));
+    Connection second(port, "127.0.0.4");
+    EXPECT_EQ(second.get("/").status, 200);
+    EXPECT_TRUE(hangs_up(busiest[3], 2s));
+    // Of 7 to its 6: one that would then hold more than the busiest finds no room.
     others.emplace_back(port, "127.0.0.3");
-    others.emplace_back(port, "127.0.0.3");
-    EXPECT_EQ(others[6].get("/").status, 200);
-    EXPECT_THROW(others[7].get("/"), std::runtime_error);
-    for (std::size_t i = 3; i < busiest.size(); ++i) {
+    EXPECT_THROW(others[6].get("/"), std::runtime_error);
+    for (std::size_t i = 4; i < busiest.size(); ++i) {
         EXPECT_EQ(busiest[i].get("/").status, 200) << i;
     }
+    busiest[0].write("--b--\r\n\r\n");
+    EXPECT_EQ(busiest[0].await_answer().status, 400) << "the busy one is answered";
 }
 
 TEST_F(DefencesTest, AProxysOwnConnectionsCountForNobody) {
@@ -224,6 +233,7 @@ TEST_F(DefencesTest, TheProxysLastEntryNamesTheClientWithOrWithoutAPort) {
     };
     EXPECT_EQ(status("127.0.0.1", line("unknown")), 400) << "the proxy names nobody";
     EXPECT_EQ(status("127.0.0.1", line("192.0.2.1:http")), 400);
+    EXPECT_EQ(status("127.0.0.1", line("[2001:db8::1]:http")), 400);
     EXPECT_EQ(status("127.0.0.1", ""), 200) << "the proxy itself";
     EXPECT_EQ(status(kOtherAddress, line("unknown")), 200) << "nobody else is read";
 }
@@ -283,6 +293,9 @@ TEST_F(DefencesTest, OnlyTheUploadTakesABodyAndABodyTooLargeIsRefusedUnread) {
              "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 262144\r\n",
          400},
         {"POST /apps/image_upload.php" + headers + multipart + "Content-Length: 1000000\r\n", 413},
+        {"POST /apps/image_upload.php" + headers +
+             "Content-Type: Multipart/Form-Data ; boundary=b\r\nContent-Length: 1000000\r\n",
+         413},
         {"POST /apps/image_upload.php" + headers +
              "Content-Type: multipart/form-data-evil; boundary=b\r\nContent-Length: 9\r\n",
          400},

@@ -76,6 +76,25 @@ TEST(WorkersTest, AFullQueueDropsTheNewestJobOfTheBusiestSenderForOneWithFewer) 
     EXPECT_THAT(done, testing::ElementsAre("a3", "a2", "a1", "b1", "c1", "d1", "e1"));
 }
 
+TEST(WorkersTest, AnIpv6SenderMakesRoomOnlyWithFewerWaitingInItsWidestNetwork) {
+    std::promise<void> release;
+    int dropped = 0;
+    Workers workers(1, 6, 8);
+    hold(workers, {"other"}, release.get_future());
+    const auto offer = [&](const Networks& sender) {
+        return workers.offer(
+            sender, [] {}, [&](bool cancelled) { dropped += cancelled; });
+    };
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(offer({"192.0.2.1"}));
+        ASSERT_TRUE(offer({"2001:db8:0:1::/64", "2001:db8::/56", "2001:db8::/48"}));
+    }
+    EXPECT_FALSE(offer({"2001:db8:0:2::/64", "2001:db8::/56", "2001:db8::/48"}))
+        << "its /48 has as many waiting as the busiest";
+    EXPECT_EQ(dropped, 0);
+    release.set_value();
+}
+
 TEST(WorkersTest, AnIpv6SendersWiderNetworksHaveTwiceTheShareOfTheOnesWithin) {
     std::promise<void> release;
     Workers workers(1, 100, 2);

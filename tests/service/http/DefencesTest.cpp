@@ -141,7 +141,7 @@ TEST_F(DefencesTest, WhenAllPlacesAreTakenANewcomerTakesTheOldestIdlePlaceOfTheB
     busiest[0].write(
         "POST /apps/image_upload.php HTTP/1.1\r\nHost: localhost\r\n"
         "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 9\r\n\r\n");
-    ASSERT_FALSE(speaks_within(busiest[0], 100ms));  // time to read the headers
+    ASSERT_FALSE(speaks_within(busiest[0], 500ms));  // time to read the headers
 
     Connection newcomer(port, "127.0.0.4");
     EXPECT_EQ(newcomer.get("/").status, 200);

@@ -19,7 +19,8 @@
 namespace tresk {
 namespace {
 
-// Unassigned, private-use and noncharacter code points (Cn, Co) show as nothing or as anything.
+// Unassigned and noncharacter (Cn), private-use (Co) and surrogate code points show as nothing or
+// as anything.
 constexpr std::uint32_t kInvisibleKinds = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK |
                                           U_GC_ZP_MASK | U_GC_CN_MASK | U_GC_CO_MASK | U_GC_CS_MASK;
 constexpr std::uint32_t kMarks = U_GC_M_MASK;
@@ -64,8 +65,7 @@ bool is_notation_sign(UChar32 code) {
 
 bool is_visible(UChar32 code) {
     return !(U_GET_GC_MASK(code) & kInvisibleKinds) && !is_notation_sign(code) &&
-           !u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
-           !u_hasBinaryProperty(code, UCHAR_NONCHARACTER_CODE_POINT);
+           !u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 // A vowel sign, medial or subjoined letter of the letter's own script spells its syllable, as in
@@ -144,10 +144,8 @@ icu::UnicodeString as_read(std::string_view text) {
     icu::UnicodeString folded = case_folded(icu::UnicodeString::fromUTF8(text), error);
     if (!checker || !latin || U_FAILURE(error)) return {};
     latin->transliterate(folded);
-    const icu::UnicodeString plain = without_what_reading_skips(
-        normalized(icu::Normalizer2::getNFDInstance(error), folded, error));
     icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(checker, 0, plain, skeleton, &error);
+    uspoof_getSkeletonUnicodeString(checker, 0, folded, skeleton, &error);
     // The skeleton may turn a digit into a capital letter.
     const icu::UnicodeString read = case_folded(skeleton, error);
     return U_SUCCESS(error) ? without_what_reading_skips(read) : icu::UnicodeString();

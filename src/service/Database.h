@@ -121,7 +121,8 @@ class Database {
     }
 
     SQLite::Database connection_;
-    // Goes before the connection, which cannot close while statements remain.
+    // After the connection, so that it ends first: the connection cannot close while statements
+    // remain.
     std::unordered_map<std::string, std::unique_ptr<Cached>, TextHash, std::equal_to<>> cache_;
     bool in_transaction_ = false;
     std::vector<std::function<void()>> after_commit_;

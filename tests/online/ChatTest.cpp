@@ -104,5 +104,19 @@ TEST(Chat, OnePersonsLinesArePacedAndNeverHoldUpTheirNextMove) {
     ASSERT_TRUE(party.world.run_until([&] { return host.app.shows("line 41"); }, 5));
 }
 
+// A line sent again, as by an app that lost the answer, is answered as it was the first time.
+TEST(Chat, ARepeatedLineIsAnsweredAsTheFirstAndSpendsNoPace) {
+    Party party(kThree);
+    party.sit_down();
+    const Guest& talker = party[0];
+    const auto say = [&](const std::string& line) {
+        const std::string fields =
+            tagged("game_id", Party::kGameId) + talker.user.user_id() + tagged("chat", line);
+        return get_xml_int(party.service.call("send_chat.php", fields), "error");
+    };
+    for (int sent = 1; sent <= 6; ++sent) EXPECT_EQ(say("Nice try"), 0) << sent;
+    EXPECT_EQ(say("Well done"), 0);
+}
+
 }  // namespace
 }  // namespace tresk

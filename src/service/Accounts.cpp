@@ -40,7 +40,7 @@ std::string Accounts::new_user(const Call& call) {
     }
     // All before the hash, which is what a flood of sign-ups is after. Refused tries count too,
     // or one sender could test any number of addresses.
-    if (!sign_ups_.take(call.peer, now_())) return status_field(Status::Failed);
+    if (!sign_ups_.take(call.networks, now_())) return status_field(Status::Failed);
     if (is_taken(email)) return status_field(Status::Refused);
 
     const std::string hash = hasher_.hash(password);

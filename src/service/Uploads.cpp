@@ -38,11 +38,6 @@ const std::string& picture_of(const Request& request) {
     return form_field(request, "UserPic");
 }
 
-// A request made in process names its peer alone.
-Networks networks_of(const Request& request) {
-    return request.networks.empty() ? Networks{request.peer} : request.networks;
-}
-
 }  // namespace
 
 Uploads::Uploads(Database& database, const Sessions& sessions, Random& random, Clock now)

@@ -115,6 +115,7 @@ std::string Accounts::delete_user(const Call& call) {
 bool Accounts::show_avatar(int user_id, int avatar_id) {
     if (!uploads_.claim(avatar_id, user_id)) return false;
     database_.run("UPDATE users SET avatar_id = ? WHERE id = ?", avatar_id, user_id);
+    uploads_.keep_few_of(user_id);  // the one shown before may be old
     return true;
 }
 

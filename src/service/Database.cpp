@@ -137,6 +137,14 @@ CREATE TABLE known_addresses (
     user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
     address TEXT NOT NULL,
     UNIQUE (user_id, address));
+)sql",
+                               R"sql(
+-- An account keeps the pictures that are shown and its last 3 uploads.
+DELETE FROM pictures WHERE owner_id > 0
+ AND NOT EXISTS (SELECT 1 FROM users WHERE avatar_id = pictures.id)
+ AND id NOT IN (SELECT id FROM (SELECT id, row_number() OVER
+     (PARTITION BY owner_id ORDER BY uploaded DESC) AS newer FROM pictures WHERE owner_id > 0)
+     WHERE newer <= 3);
 )sql"};
 
 constexpr int kBusyTimeoutMs = 2000;  // a backup may hold the file for a moment

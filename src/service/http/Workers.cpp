@@ -52,7 +52,8 @@ bool Workers::has_share(const Networks& sender) const {
 std::optional<Workers::Job> Workers::make_room(std::size_t waiting) {
     const auto most = std::ranges::max_element(
         queues_, {}, [](const Queues::value_type& queue) { return queue.second.size(); });
-    if (most == queues_.end() || most->second.size() <= waiting) return std::nullopt;
+    // Else the two would take turns dropping each other's newest.
+    if (most == queues_.end() || most->second.size() <= waiting + 1) return std::nullopt;
     if (most->second.size() == 1) std::erase(turns_, most);
     return take(most, true).job;
 }

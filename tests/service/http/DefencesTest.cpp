@@ -201,6 +201,21 @@ TEST_F(DefencesTest, AnIpv6SubnetIsOneSenderAndOnlyAProxyNamesTheClient) {
     EXPECT_EQ(taken(kOtherAddress, anywhere, 11), 10);
 }
 
+TEST_F(DefencesTest, SignUpsAlsoCountAnIpv6AddressByItsSlash56AndSlash48) {
+    const Served served(service, {.trusted_proxies = {*Address::parse("127.0.0.1")}});
+    // 20 /64s of one /48, three to a /56, each trying 12 times.
+    std::vector<int> taken;
+    for (int i = 0; i < 20; ++i) {
+        const std::string client =
+            "2001:db8:5:" + std::to_string(i / 3 + 1) + "0" + std::to_string(i % 3) + "::1";
+        const auto forwarded = [&](int) { return "X-Forwarded-For: " + client + "\r\n"; };
+        taken.push_back(signed_up(served, "127.0.0.1", forwarded, 12));
+    }
+    EXPECT_THAT(taken, testing::ElementsAreArray({10, 10, 0, 10, 10, 0, 0, 0, 0, 0,  //
+                                                  0,  0,  0, 0,  0,  0, 0, 0, 0, 0}))
+        << "a /56 opens 20 accounts and a /48 40";
+}
+
 TEST_F(DefencesTest, TheProxysLastEntryNamesTheClientWithOrWithoutAPort) {
     const Served served(service, {.trusted_proxies = {*Address::parse("127.0.0.1")}});
     const auto line = [](const std::string& entries) {

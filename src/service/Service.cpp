@@ -117,9 +117,10 @@ Answer Service::answer_signed(const Request& request, std::string_view name, std
 
     const std::lock_guard lock(all.mutex);
     const Endpoint* endpoint = find_endpoint(name);
-    std::string body =
-        endpoint ? endpoint->answer(all, {.fields = std::move(fields), .peer = request.peer})
-                 : all.games->answer(name, fields, all.now());
+    std::string body = endpoint ? endpoint->answer(all, {.fields = std::move(fields),
+                                                         .peer = request.peer,
+                                                         .networks = request.networks})
+                                : all.games->answer(name, fields, all.now());
     all.ledger.save();  // a result is on the disk before anybody is told that it counts
     return {.body = std::move(body)};
 }

@@ -137,14 +137,15 @@ TEST_F(ProgramTest, HandsMailToSendmail) {
 
 TEST_F(ProgramTest, AnswersAResetWhileTheMailProgramTakesItsTimeAndStillSendsIt) {
     start_with_sendmail(
-        "for i in $(seq 1000); do [ -e go ] && break; sleep 0.01; done\ncat > \"$0.got\"\n");
+        "for i in $(seq 1000); do [ -e \"$0.go\" ] && break; sleep 0.01; done\n"
+        "cat > \"$0.got\"\n");
     const TestUser ann = sign_up(call, "Ann");
     auto answer = std::async(std::launch::async, [&] { return reset(ann); });
     ASSERT_EQ(answer.wait_for(std::chrono::seconds(5)), std::future_status::ready)
         << "the answer waits for the mail";
     EXPECT_EQ(answer.get(), "<error>0</error>");
     EXPECT_EQ(run("ls sendmail.got 2>/dev/null"), "");
-    run("touch go");
+    run("touch sendmail.go");
     EXPECT_THAT(when_written("sendmail.got"), HasSubstr("To: ann@example.org\n"));
 }
 

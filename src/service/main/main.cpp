@@ -71,7 +71,7 @@ void serve(const CommandLine& line) {
                      .database = line.data / "tresk.db",
                      .now = system_clock(),
                      .send_mail = mails_wait ? outbox_mailer(outbox) : mail_queue->mailer(),
-                     .recall_mail = mails_wait ? outbox_recall(outbox) : MailRecall()},
+                     .recall_mail = mails_wait ? outbox_recall(outbox) : mail_queue->recall()},
                     random);
     const Server server(service, listener,
                         {.tls = tls,

@@ -26,6 +26,12 @@ class MailQueueTest : public testing::Test {
                                .body,
                            "error");
     }
+    std::vector<std::string> sent(std::size_t count) {
+        while (true) {
+            const std::lock_guard lock(sent_gate);
+            if (sent_to.size() >= count) return sent_to;
+        }
+    }
     int stored_resets() {
         return loopback.service.subjects().database.number("SELECT COUNT(*) FROM resets");
     }
@@ -40,7 +46,8 @@ class MailQueueTest : public testing::Test {
                         sent_to.push_back(mail.to);
                     },
                     [](const std::string&) {}, 2};
-    Loopback loopback{{.now = system_clock(), .send_mail = queue.mailer()}};
+    Loopback loopback{
+        {.now = system_clock(), .send_mail = queue.mailer(), .recall_mail = queue.recall()}};
     const Caller call = loopback.caller();
     const TestUser ann = sign_up(call, "Ann");
     const TestUser bob = sign_up(call, "Bob");
@@ -56,13 +63,20 @@ TEST_F(MailQueueTest, AFullQueueRefusesANewcomerAndSendsEveryMailItTook) {
     EXPECT_EQ(reset(bob, "127.0.0.5"), 9) << "a promised mail made room";
     EXPECT_EQ(stored_resets(), 3);
     busy.unlock();
-    while (taken < 3) std::this_thread::yield();
-    {
-        const std::lock_guard lock(sent_gate);
-        EXPECT_THAT(sent_to, testing::ElementsAre(ann.email, bob.email, ann.email));
-    }
+    EXPECT_THAT(sent(3), testing::ElementsAre(ann.email, bob.email, ann.email));
     // The refusal cost none of the three tries of the account from that address.
     for (int i = 0; i < 3; ++i) EXPECT_EQ(reset(bob, "127.0.0.5"), 0);
+}
+
+TEST_F(MailQueueTest, DeletingAnAccountTakesBackItsWaitingMailsOnly) {
+    std::unique_lock busy(program);
+    ASSERT_EQ(reset(ann, "127.0.0.2"), 0);
+    while (taken < 1) std::this_thread::yield();
+    ASSERT_EQ(reset(bob, "127.0.0.3"), 0);
+    ASSERT_EQ(call("delete_user.php", bob.user_id()), "<error>0</error>");
+    ASSERT_EQ(reset(ann, "127.0.0.3"), 0);
+    busy.unlock();
+    EXPECT_THAT(sent(2), testing::ElementsAre(ann.email, ann.email));
 }
 
 }  // namespace

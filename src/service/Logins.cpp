@@ -22,6 +22,7 @@ Mail reset_mail(const std::string& email, const std::string& password, const Cal
                 password +
                 "\n\nIt works once, within an hour. If you did not ask for it, ignore this "
                 "mail:\nyour own password still works.\n",
+            .secret = password,
             .asked_by = call.networks};
 }
 

@@ -29,6 +29,7 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::string_view kMailSuffix = ".eml";
 // Of each output of the mail program, for the log.
 constexpr std::size_t kOutputKept = 4096;
+constexpr std::string_view kHidden = "(the password)";
 // How often the program's end is looked for where the kernel cannot tell it.
 constexpr std::chrono::milliseconds kEndCheck{20};
 
@@ -94,10 +95,23 @@ class Output {
         }
     }
 
-    // Empty when the program printed nothing.
-    std::string said() const {
-        if (left_out_ == 0) return kept_;
-        return kept_ + "... (" + std::to_string(left_out_) + " more bytes)";
+    // Empty when the program printed nothing. A program that echoes its mail must not put the
+    // mailed password into the log, not even the start of it where the kept part ends.
+    std::string said(std::string_view secret) const {
+        std::string said = kept_;
+        if (!secret.empty()) {
+            for (auto at = said.find(secret); at != said.npos; at = said.find(secret, at)) {
+                said.replace(at, secret.size(), kHidden);
+            }
+            for (std::size_t part = std::min(secret.size() - 1, said.size());
+                 left_out_ > 0 && part > 0; --part) {
+                if (!said.ends_with(secret.substr(0, part))) continue;
+                said.resize(said.size() - part);
+                break;
+            }
+        }
+        if (left_out_ == 0) return said;
+        return said + "... (" + std::to_string(left_out_) + " more bytes)";
     }
 
   private:
@@ -186,10 +200,11 @@ std::optional<int> wait_for(pid_t child, Outputs& outputs, const std::stop_token
     return ended ? std::optional(status) : std::nullopt;
 }
 
-void log_outputs(const MailLog& log, const std::string& program, const Outputs& outputs) {
+void log_outputs(const MailLog& log, const std::string& program, const Outputs& outputs,
+                 const Mail& mail) {
     for (const auto& [name, output] :
          {std::pair{"stdout", &outputs.out}, {"stderr", &outputs.err}}) {
-        if (const std::string said = output->said(); !said.empty()) {
+        if (const std::string said = output->said(mail.secret); !said.empty()) {
             log(program + " printed on " + name + ": " + said);
         }
     }
@@ -206,7 +221,7 @@ Mailer sendmail_mailer(std::string program, MailLog log, std::stop_token stop,
         Outputs outputs;
         const std::optional<int> status =
             wait_for(start_sendmail(program, input.descriptor(), outputs), outputs, stop, limit);
-        log_outputs(log, program, outputs);
+        log_outputs(log, program, outputs, mail);
         if (!status) throw std::runtime_error(program + " did not take a mail in time");
         if (*status != 0) throw std::runtime_error(program + " did not accept a mail");
     };

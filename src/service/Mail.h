@@ -15,7 +15,8 @@ struct Mail {
     std::string to;
     std::string subject;
     std::string body;
-    Networks asked_by;  // whose request it answers, so that a queue can take the senders in turn
+    std::string secret;  // of the body, never logged
+    Networks asked_by;   // whose request it answers, so that a queue can take the senders in turn
 };
 
 // Throws when the mail could not be handed on. May be called from several threads.

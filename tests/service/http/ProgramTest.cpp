@@ -164,6 +164,28 @@ TEST_F(ProgramTest, LogsOnlyTheStartOfWhatTheMailProgramPrints) {
     EXPECT_THAT(log, HasSubstr(std::string(4096 - 1, 'e') + "... (15904 more bytes)\n"));
 }
 
+// A program that echoes its mail, whole on stderr, and on stdout cut off by the log within the
+// password.
+TEST_F(ProgramTest, LogsNoMailedPasswordThatTheMailProgramEchoes) {
+    start_with_sendmail(
+        "cat > \"$0.mail\"\n"
+        "at=$(grep -bo '^    [^ ]' \"$0.mail\" | cut -d: -f1)\n"
+        "{ head -c $((4096 - at - 4 - 5)) /dev/zero | tr '\\0' x; cat \"$0.mail\"; }\n"
+        "cat \"$0.mail\" >&2\n"
+        "mv \"$0.mail\" \"$0.got\"\n");
+    reset(sign_up(call, "Ann"));
+    when_written("sendmail.got");
+    const std::string mailed = run("sed -n 's/^    //p' sendmail.got | tr -d '\\n'");
+    ASSERT_EQ(mailed.size(), 14u);
+    EXPECT_EQ(process->stop(SIGTERM), 0);
+    const std::string& log = process->output();
+    EXPECT_THAT(log, HasSubstr("your profile:\n\n    (the password)\n"));
+    EXPECT_THAT(log, HasSubstr("your profile:\n\n    ... (")) << "cut within the password";
+    for (std::size_t part = 5; part <= mailed.size(); ++part) {
+        EXPECT_THAT(log, Not(HasSubstr(mailed.substr(0, part)))) << part;
+    }
+}
+
 TEST_F(ProgramTest, SeesTheMailProgramEndWhereTheKernelRefusesPidfdOpen) {
     start_with_sendmail("cat > \"$0.got\"\n", {.without_pidfd_open = true});
     ASSERT_EQ(run("grep Seccomp: /proc/" + std::to_string(process->id()) + "/status"),

@@ -24,8 +24,10 @@ namespace {
 constexpr std::uint32_t kInvisibleKinds = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK |
                                           U_GC_ZP_MASK | U_GC_CN_MASK | U_GC_CO_MASK | U_GC_CS_MASK;
 constexpr std::uint32_t kMarks = U_GC_M_MASK;
-// Accents, whether combining or spacing (U+02D9), are left out when a name is read.
-constexpr std::uint32_t kLeftOutOfNames = U_GC_Z_MASK | U_GC_P_MASK | U_GC_M_MASK | U_GC_SK_MASK;
+// Accents, whether combining or spacing (U+02D9), and symbols (U+2122, U+00AE) are left out when a
+// name is read.
+constexpr std::uint32_t kLeftOutOfNames = U_GC_Z_MASK | U_GC_P_MASK | U_GC_M_MASK | U_GC_S_MASK;
+constexpr std::uint32_t kLetterLikeSymbols = U_GC_SM_MASK | U_GC_SC_MASK | U_GC_SO_MASK;
 constexpr int kMostMarksOnALetter = 2;
 constexpr UChar32 kNonJoiner = 0x200C;
 constexpr UChar32 kJoiner = 0x200D;
@@ -111,11 +113,11 @@ icu::UnicodeString normalized(const icu::Normalizer2* form, const icu::UnicodeSt
     return U_SUCCESS(error) ? form->normalize(text, error) : icu::UnicodeString();
 }
 
-icu::UnicodeString without_what_reading_skips(const icu::UnicodeString& text) {
+icu::UnicodeString without(std::uint32_t kinds, const icu::UnicodeString& text) {
     icu::UnicodeString kept;
     for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
         const UChar32 code = text.char32At(i);
-        if (!(U_GET_GC_MASK(code) & kLeftOutOfNames)) kept.append(code);
+        if (!(U_GET_GC_MASK(code) & kinds) && !is_pictograph(code)) kept.append(code);
     }
     return kept;
 }
@@ -126,29 +128,60 @@ icu::UnicodeString case_folded(const icu::UnicodeString& text, UErrorCode& error
 
 // Small capitals, IPA and other letter-like forms as the Latin letters they look like; one for each
 // thread, as ICU does not promise that threads may share one. Null when ICU cannot open one.
+// Latin-ASCII reads kra (U+0138), which the skeleton gives for every small capital K, as q.
 icu::Transliterator* as_latin_letters() {
     thread_local const std::unique_ptr<icu::Transliterator> transliterator = [] {
         UErrorCode error = U_ZERO_ERROR;
-        std::unique_ptr<icu::Transliterator> opened(
-            icu::Transliterator::createInstance("Latin-ASCII", UTRANS_FORWARD, error));
+        UParseError position;
+        std::unique_ptr<icu::Transliterator> opened(icu::Transliterator::createFromRules(
+            "LatinLetters", u"\u0138 > k; ::Latin-ASCII;", UTRANS_FORWARD, position, error));
         return U_SUCCESS(error) ? std::move(opened) : nullptr;
     }();
     return transliterator.get();
 }
 
-// Names that read alike give the same key; empty when ICU fails.
+icu::UnicodeString skeleton_of(const USpoofChecker* checker, const icu::UnicodeString& text,
+                               UErrorCode& error) {
+    icu::UnicodeString skeleton;
+    return U_SUCCESS(error) ? uspoof_getSkeletonUnicodeString(checker, 0, text, skeleton, &error)
+                            : skeleton;
+}
+
+// A symbol that shows a letter (U+212E) reads as that letter, and any other symbol or pictograph
+// goes before case folding would turn U+2122 into letters. Spacing accents go later, with the
+// marks that they fold into.
+icu::UnicodeString symbols_as_letters(const USpoofChecker* checker, const icu::UnicodeString& text,
+                                      UErrorCode& error) {
+    icu::UnicodeString read;
+    for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 code = text.char32At(i);
+        if (U_GET_GC_MASK(code) & kLetterLikeSymbols) {
+            read.append(
+                without(U_GC_S_MASK, skeleton_of(checker, icu::UnicodeString(code), error)));
+        } else if (!is_pictograph(code)) {
+            read.append(code);
+        }
+    }
+    return read;
+}
+
+// Names that read alike give the same key; empty when ICU fails. The skeleton gives letter-like
+// forms, such as U+1D1B for a Cyrillic te and U+0138 for a ka, that only a second round reads as
+// Latin, and it may turn a digit into a capital letter.
 icu::UnicodeString as_read(std::string_view text) {
     const USpoofChecker* checker = spoof_checker();
     icu::Transliterator* latin = as_latin_letters();
+    if (!checker || !latin) return {};
     UErrorCode error = U_ZERO_ERROR;
-    icu::UnicodeString folded = case_folded(icu::UnicodeString::fromUTF8(text), error);
-    if (!checker || !latin || U_FAILURE(error)) return {};
-    latin->transliterate(folded);
-    icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(checker, 0, folded, skeleton, &error);
-    // The skeleton may turn a digit into a capital letter.
-    const icu::UnicodeString read = case_folded(skeleton, error);
-    return U_SUCCESS(error) ? without_what_reading_skips(read) : icu::UnicodeString();
+    icu::UnicodeString read =
+        symbols_as_letters(checker, icu::UnicodeString::fromUTF8(text), error);
+    for (int round = 0; round < 2; ++round) {
+        read = case_folded(read, error);
+        if (U_FAILURE(error)) return {};
+        latin->transliterate(read);
+        read = case_folded(skeleton_of(checker, read, error), error);
+    }
+    return U_SUCCESS(error) ? without(kLeftOutOfNames, read) : icu::UnicodeString();
 }
 
 struct NameRule {

@@ -65,8 +65,8 @@ bool mixes_scripts(std::string_view name);
 bool has_stacked_marks(std::string_view name);
 
 // Looks like the name of an online robot or of the service, in any case, width or lookalike
-// letters (small capitals and IPA letters read as Latin), with spaces, punctuation and accents
-// left out.
+// letters (small capitals, IPA letters and a whole other script that shows Latin letters read as
+// Latin), with spaces, punctuation, accents, symbols and pictographs left out.
 bool is_reserved_name(std::string_view name);
 
 }  // namespace tresk

@@ -41,9 +41,18 @@ TEST(NameRules, ReadOurNamesAndBlanksAsAUserWould) {
         "Tresk^",
         "Tr\u00E9sk",
         "V\u00ECzu",
+        "\u0422\u0433\u0435\u0455\u043A",  // all Cyrillic
+        "\u0442\u0433\u0435\u0455\u043A",
+        "Tres\u0138",  // kra
+        "Tresk\u2122",
+        "Tresk\u00AE",
+        "Tresk\U0001F916",
+        "Tresk\U0001F916\u200D\U0001F916",
+        "Tr\u212Esk",  // the estimated sign, a symbol that shows a letter
     };
     for (const char* name : ours) EXPECT_TRUE(is_reserved_name(name)) << name;
-    for (const char* name : {"Vizu Fan", "Viz", "", "Radoza2", "Trek"}) {
+    for (const char* name : {"Vizu Fan", "Viz", "", "Radoza2", "Trek", "7resk", "Tr3sk", "Radoza1",
+                             "\u0420\u0430\u0434\u043E\u0437\u0430", "Tresk 2"}) {
         EXPECT_FALSE(is_reserved_name(name)) << name;
     }
 

@@ -35,6 +35,16 @@ constexpr UChar32 kTextStyle = 0xFE0E;
 constexpr UChar32 kEmojiStyle = 0xFE0F;
 constexpr std::uint8_t kViramaClass = 9;
 
+bool is_white_space(const CodePoint& character) {
+    return character.code != kNotUtf8 && u_isUWhiteSpace(static_cast<UChar32>(character.code));
+}
+
+// Of any width; tabs and line breaks are white space but no spaces, and inside a name are refused.
+bool is_space(const CodePoint& character) {
+    return character.code != kNotUtf8 &&
+           u_charType(static_cast<UChar32>(character.code)) == U_SPACE_SEPARATOR;
+}
+
 std::vector<UChar32> codes_of(std::string_view text) {
     std::vector<UChar32> codes;
     for (const CodePoint& character : code_points(text)) {
@@ -244,20 +254,24 @@ bool is_weak_password(std::string_view password) {
     return Common::text_length(password) < kShortestPassword;
 }
 
-std::string_view trimmed_name(std::string_view name) {
-    const std::vector<CodePoint> characters = code_points(name);
-    const auto is_space = [](const CodePoint& each) {
-        return each.code != kNotUtf8 && u_isUWhiteSpace(static_cast<UChar32>(each.code));
-    };
-    const auto first = std::ranges::find_if_not(characters, is_space);
+std::string kept_name(std::string_view typed) {
+    const std::vector<CodePoint> characters = code_points(typed);
+    const auto first = std::ranges::find_if_not(characters, is_white_space);
     if (first == characters.end()) return {};
-    const auto last = std::ranges::find_if_not(characters.rbegin(), characters.rend(), is_space);
-    const char* begin = first->bytes.data();
-    return {begin, static_cast<std::size_t>(last->bytes.data() + last->bytes.size() - begin)};
+    const auto last =
+        std::ranges::find_if_not(characters.rbegin(), characters.rend(), is_white_space).base();
+    std::string kept;
+    bool spaced = false;
+    for (const CodePoint& each : std::ranges::subrange(first, last)) {
+        const bool space = is_space(each);
+        if (!space || !spaced) kept += space ? std::string_view(" ") : each.bytes;
+        spaced = space;
+    }
+    return kept;
 }
 
 std::optional<FormError> name_fault(std::string_view typed) {
-    const std::string_view name = trimmed_name(typed);
+    const std::string name = kept_name(typed);
     const auto broken =
         std::ranges::find_if(kNameRules, [&](const NameRule& rule) { return rule.breaks(name); });
     return broken == std::end(kNameRules) ? std::nullopt : std::optional(broken->error);

@@ -92,9 +92,14 @@ TEST(NameRules, KeepTheNamesOfEveryScript) {
     EXPECT_TRUE(has_stacked_marks("\u0915\u0903\u0903\u0903"));  // one repeated on its own letter
 }
 
-TEST(NameRules, CheckAndKeepANameWithoutTheWhiteSpaceAroundIt) {
-    EXPECT_EQ(trimmed_name("\u00A0\u3000 Ann Lee\t\u2007"), "Ann Lee");
-    EXPECT_EQ(trimmed_name(" \u00A0 "), "");
+TEST(NameRules, CheckAndKeepANameWithoutTheWhiteSpaceAroundItAndOneSpaceBetweenWords) {
+    EXPECT_EQ(kept_name("\u00A0\u3000 Ann Lee\t\u2007"), "Ann Lee");
+    EXPECT_EQ(kept_name("  Ann   Lee "), "Ann Lee");
+    EXPECT_EQ(kept_name("Ann\u00A0\u3000 Lee\u2007Zo\u00EB"), "Ann Lee Zo\u00EB");
+    EXPECT_EQ(kept_name("Ann\tLee"), "Ann\tLee");
+    EXPECT_EQ(kept_name(" \u00A0 "), "");
+    EXPECT_EQ(name_fault("Ann\u2028 Lee")->header, "INVALID NAME");
+    EXPECT_EQ(name_fault("Twelve     chars"), std::nullopt);
     EXPECT_EQ(name_fault("\u00A0Twelve chars\u00A0"), std::nullopt);
     EXPECT_EQ(name_fault("\u00A0Tresk\u00A0")->header, "NAME TAKEN");
 }

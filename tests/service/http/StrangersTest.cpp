@@ -172,11 +172,11 @@ TEST_F(StrangersTest, NoNameHidesCharactersOrPassesForARobot) {
     EXPECT_EQ(get_xml_data(call("get_user_info.php", "<v>11</v>" + ann.u()), "display_name"),
               "Ann");
     EXPECT_EQ(status("new_user.php", sign_up_fields("Vizu Fan", "fan@example.org")), 0);
-    const TestUser twelve = sign_up(call, "\u00A0Twelve ch\u00E4rs\u00A0");
+    const TestUser twelve = sign_up(call, "\u00A0Twelve   ch\u00E4rs\u00A0");
     EXPECT_EQ(get_xml_data(call("get_user_info.php", "<v>11</v>" + twelve.u()), "display_name"),
               "Twelve ch\u00E4rs");
     EXPECT_EQ(status("update_user.php", kVersionField + ann.user_id() +
-                                            tagged("display_name", "\u2007Ann Lee\u3000") +
+                                            tagged("display_name", "\u2007Ann \u00A0 Lee\u3000") +
                                             tagged("password", "new secret")),
               0);
     EXPECT_EQ(get_xml_data(call("get_user_info.php", "<v>11</v>" + ann.u()), "display_name"),

@@ -123,6 +123,7 @@ icu::UnicodeString normalized(const icu::Normalizer2* form, const icu::UnicodeSt
     return U_SUCCESS(error) ? form->normalize(text, error) : icu::UnicodeString();
 }
 
+// Without the characters of those general categories, nor pictographs.
 icu::UnicodeString without(std::uint32_t kinds, const icu::UnicodeString& text) {
     icu::UnicodeString kept;
     for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
@@ -158,7 +159,7 @@ icu::UnicodeString skeleton_of(const USpoofChecker* checker, const icu::UnicodeS
 }
 
 // A symbol that shows a letter (U+212E) reads as that letter, and any other symbol or pictograph
-// goes before case folding would turn U+2122 into letters. Spacing accents go later, with the
+// goes now, as case folding would turn U+2122 into letters. Spacing accents go later, with the
 // marks that they fold into.
 icu::UnicodeString symbols_as_letters(const USpoofChecker* checker, const icu::UnicodeString& text,
                                       UErrorCode& error) {

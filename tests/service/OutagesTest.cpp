@@ -1,5 +1,8 @@
+#include <map>
+
 #include "service/ServiceTest.h"
 #include "service/Subjects.h"
+#include "service/game/Game.h"
 
 namespace tresk::service {
 namespace {
@@ -70,6 +73,79 @@ TEST_F(OutagesTest, AWriteThatCannotBeStoredFailsOnlyItself) {
     EXPECT_EQ(stat(fay, "rating"), 980);
     EXPECT_EQ(http("send_i_quit.php", fay.user_id()), 200);
 }
+
+// The service stops with all its threads while the apps go on sending their heartbeats, every
+// 6 s, which wait in the sockets until it goes on.
+class FreezeTest : public OutagesTest, public testing::WithParamInterface<Time> {
+  protected:
+    void play(Time span) {
+        for (const Time end = elapsed + span; elapsed < end;) {
+            pass(1s);
+            for (auto& [user, due] : beats_due) {
+                if (elapsed >= due) beat(*user);
+            }
+        }
+    }
+    void beat(const TestUser& user) {
+        beats(user);
+        beats_due[&user] = elapsed + 6s;
+    }
+    // Without hearing the user.
+    bool seated(const TestUser& user) {
+        return rig.service.subjects().games->find(game_id)->seating().seat_of(user.id) != 0;
+    }
+
+    std::map<const TestUser*, Time> beats_due{{&ann, 6s}, {&bob, 2s}, {&cy, 4s}};
+};
+
+TEST_P(FreezeTest, NobodyIsChargedForTheServicesOwnSilence) {
+    start(ann, bob, cy);
+    play(9s);  // Ann beat 3 s before the stop, Bob 1 s and Cy 5 s
+    elapsed += GetParam();
+    rig.service.tick();  // before the network thread has read anything
+    beat(ann);
+    beat(bob);
+    beats_due.erase(&cy);  // Cy's app went quiet at the stop
+    play(14s);
+    for (const TestUser* user : {&ann, &bob, &cy}) EXPECT_TRUE(seated(*user)) << user->name;
+
+    // The seconds before the stop count for Cy, the freeze does not.
+    play(3s);
+    EXPECT_FALSE(seated(cy));
+    EXPECT_TRUE(seated(ann));
+    EXPECT_TRUE(seated(bob));
+    EXPECT_EQ(stat(cy, "abandoned"), 1);
+    EXPECT_EQ(stat(ann, "abandoned") + stat(bob, "abandoned"), 0);
+}
+
+TEST_P(FreezeTest, TheBeatsThatWaitedAreHeardBeforeAnybodyIsJudged) {
+    start(ann, bob, cy);
+    play(5s);
+    beats_due.erase(&cy);
+    play(20s);  // the tick after next would find Cy silent for 21 s
+    elapsed += GetParam();
+    rig.service.tick();
+    beat(cy);  // sent while the service stood still
+    play(2s);
+    EXPECT_TRUE(seated(cy));
+    EXPECT_EQ(stat(cy, "abandoned"), 0);
+}
+
+// Nobody sends the end of the first deal: the game waits for all three, who are sent away after
+// 110 s.
+TEST_P(FreezeTest, AStandstillLeavesOutTheFreeze) {
+    start(ann, bob, cy);
+    play(100s);
+    elapsed += GetParam();
+    rig.service.tick();
+    for (const TestUser* user : {&ann, &bob, &cy}) beat(*user);
+    play(7s);
+    EXPECT_TRUE(seated(ann));
+    play(4s);
+    EXPECT_FALSE(seated(ann));
+}
+
+INSTANTIATE_TEST_SUITE_P(Freezes, FreezeTest, testing::Values(19'500ms, 25s));
 
 }  // namespace
 }  // namespace tresk::service

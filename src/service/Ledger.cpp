@@ -1,5 +1,7 @@
 #include "service/Ledger.h"
 
+#include <exception>
+
 #include "core/Roster.h"
 #include "service/Statistics.h"
 
@@ -12,10 +14,10 @@ Ledger::Ledger(Statistics& statistics)
 
 GameRecords Ledger::game_records() {
     const auto note_result = [this](const GameResult& result) {
-        unsaved_.push_back([this, result] { statistics_.record_result(result); });
+        note([this, result] { statistics_.record_result(result); });
     };
     const auto note_abandonment = [this](int user_id) {
-        unsaved_.push_back([this, user_id] { statistics_.record_abandonment(user_id); });
+        note([this, user_id] { statistics_.record_abandonment(user_id); });
     };
     return {.finished = note_result,
             .abandoned = note_abandonment,
@@ -24,11 +26,29 @@ GameRecords Ledger::game_records() {
 }
 
 void Ledger::save() {
-    for (; !unsaved_.empty(); unsaved_.pop_front()) unsaved_.front()();
+    std::exception_ptr failure;
+    std::erase_if(unsaved_, [&](const Record& record) {
+        try {
+            record.write();
+            return true;
+        } catch (const std::exception&) {
+            if (!failure) failure = std::current_exception();
+            return false;
+        }
+    });
+    if (failure) std::rethrow_exception(failure);
+}
+
+bool Ledger::saved_since(Mark mark) const {
+    return unsaved_.empty() || unsaved_.back().number < mark;
+}
+
+void Ledger::note(std::function<void()> write) {
+    unsaved_.push_back({.number = noted_++, .write = std::move(write)});
 }
 
 bool Ledger::note_meld(const MeldShown& meld) {
-    unsaved_.push_back([this, meld] { statistics_.record_meld(meld); });
+    note([this, meld] { statistics_.record_meld(meld); });
     if (const int today = statistics_.today(); today != best_meld_day_) {
         best_meld_day_ = today;
         best_meld_points_ = 0;

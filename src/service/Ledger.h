@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 
@@ -16,14 +17,28 @@ class Ledger {
     explicit Ledger(Statistics& statistics);
 
     GameRecords game_records();
-    // When this throws, the next call takes up where it stopped.
+    // Stores what it can, in order. What fails is kept for the next call, and the first failure
+    // is thrown once every record has had its try, so that one of them holds up no other.
     void save();
 
+    // Counts the records taken down so far.
+    using Mark = std::uint64_t;
+    Mark mark() const { return noted_; }
+    // Whether all that was taken down since `mark` is on the disk.
+    bool saved_since(Mark mark) const;
+
   private:
+    struct Record {
+        Mark number = 0;
+        std::function<void()> write;
+    };
+
+    void note(std::function<void()> write);
     bool note_meld(const MeldShown& meld);
 
     Statistics& statistics_;
-    std::deque<std::function<void()>> unsaved_;
+    std::deque<Record> unsaved_;
+    Mark noted_ = 0;
     // Today's best hand, saved or not, so that the games need not read it from the disk.
     int best_meld_day_ = 0;
     int best_meld_points_ = 0;

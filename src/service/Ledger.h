@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "service/game/Games.h"
 
@@ -26,14 +27,17 @@ class Ledger {
     Mark mark() const { return noted_; }
     // Whether all that was taken down since `mark` is on the disk.
     bool saved_since(Mark mark) const;
+    // Whether a record of the user's waits for the disk, so that a repeat is not told it counts.
+    bool holds_back(int user_id) const;
 
   private:
     struct Record {
         Mark number = 0;
+        std::vector<int> users;  // whom it is about
         std::function<void()> write;
     };
 
-    void note(std::function<void()> write);
+    void note(std::vector<int> users, std::function<void()> write);
     bool note_meld(const MeldShown& meld);
 
     Statistics& statistics_;

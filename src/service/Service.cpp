@@ -36,6 +36,11 @@ bool is_game_poll(std::string_view endpoint) {
            (endpoint.starts_with("check_") && Games::serves(endpoint));
 }
 
+// The games make every record of the ledger: a move of a running game, or a quit.
+bool reaches_games(std::string_view name, const Endpoint* endpoint) {
+    return !endpoint || name == "send_i_quit.php";
+}
+
 std::optional<int> picture_id(std::string_view endpoint) {
     if (!endpoint.starts_with(kPictureFolder) || !endpoint.ends_with(kPictureSuffix)) return {};
     endpoint.remove_prefix(kPictureFolder.size());
@@ -125,17 +130,22 @@ Answer Service::answer_signed(const Request& request, std::string_view name, std
 
     const std::lock_guard lock(all.mutex);
     const Ledger::Mark mark = all.ledger.mark();
+    const int user_id = Common::get_xml_int(fields, "user_id");
     const Endpoint* endpoint = find_endpoint(name);
     std::string body = endpoint ? endpoint->answer(all, {.fields = std::move(fields),
                                                          .peer = request.peer,
                                                          .networks = networks_of(request)})
                                 : all.games->answer(name, fields, all.now());
     // A result is on the disk before anybody is told that it counts. What this request did has
-    // happened, so it is not told that it failed either; the housekeeping stores it later.
+    // happened, so it is not told that it failed either; the housekeeping stores it later. Until
+    // then a repeat, or any move of those it is about, is not told that it counts.
     try {
         all.ledger.save();
     } catch (const std::exception&) {
-        if (!all.ledger.saved_since(mark)) return {.status = 503, .body = "Not stored yet\n"};
+        if (!all.ledger.saved_since(mark) ||
+            (reaches_games(name, endpoint) && all.ledger.holds_back(user_id))) {
+            return {.status = 503, .body = "Not stored yet\n"};
+        }
     }
     return {.body = std::move(body)};
 }

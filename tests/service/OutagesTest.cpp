@@ -52,6 +52,7 @@ TEST_F(OutagesTest, AWriteThatCannotBeStoredFailsOnlyItself) {
 
     EXPECT_EQ(http("send_i_quit.php", fay.user_id()), 503) << "it happened, but is not stored";
     EXPECT_FALSE(beats(fay));
+    EXPECT_EQ(http("send_i_quit.php", fay.user_id()), 503) << "nor is the repeat told it counts";
     const std::pair<std::string_view, std::string> others[]{
         {"get_user_info.php", "<v>11</v>" + dee.u()},
         {"get_user_stats.php", eve.u()},
@@ -66,6 +67,7 @@ TEST_F(OutagesTest, AWriteThatCannotBeStoredFailsOnlyItself) {
     EXPECT_ANY_THROW(rig.service.tick());
     EXPECT_EQ(database.number("SELECT count(*) FROM sessions"), 3) << "the old keys are gone";
     EXPECT_EQ(stat(fay, "abandoned"), 0);
+    EXPECT_EQ(http("send_i_quit.php", fay.user_id()), 503);
 
     database.run("DROP TRIGGER full");
     pass(1s);

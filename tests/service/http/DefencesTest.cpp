@@ -386,11 +386,15 @@ TEST_F(DefencesTest, NamesDependOnWhereTheServiceListens) {
     EXPECT_EQ(check("127.0.0.1:8642")->status, 421);
 
     // A service on every address is reached from afar by any name that a request gives.
+    // Addresses only: a bare system may have no entry for the name localhost.
     const struct {
         const char* host;
         bool loopback;
-    } hosts[]{{"127.0.0.1", true},        {"localhost", true}, {"::1", true},
-              {"::ffff:127.0.0.1", true}, {"0.0.0.0", false},  {"::", false}};
+    } hosts[]{{"127.0.0.1", true},
+              {"::1", true},
+              {"::ffff:127.0.0.1", true},
+              {"0.0.0.0", false},
+              {"::", false}};
     for (const auto& [host, loopback] : hosts) EXPECT_EQ(is_loopback(host), loopback) << host;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <utility>
 
 namespace tresk::service {
@@ -40,9 +41,20 @@ bool is_token(std::string_view text) {
     });
 }
 
-MHD_Result check_name(void* all_tokens, MHD_ValueKind, const char* name, const char*) {
-    *static_cast<bool*>(all_tokens) = is_token(name);
-    return *static_cast<bool*>(all_tokens) ? MHD_YES : MHD_NO;
+struct Lines {
+    std::size_t size;  // of the request's head, as it came
+    bool plain = true;
+};
+
+// As sent, a value lies a colon and some spaces after its name, in the head. libmicrohttpd keeps
+// a space before the colon in the name, and appends a folded line to the name, kept elsewhere.
+MHD_Result check_line(void* lines, MHD_ValueKind, const char* name, std::size_t name_size,
+                      const char* value, std::size_t) {
+    auto& [size, plain] = *static_cast<Lines*>(lines);
+    const std::uintptr_t gap = reinterpret_cast<std::uintptr_t>(value) -
+                               reinterpret_cast<std::uintptr_t>(name + name_size);
+    plain = is_token({name, name_size}) && gap >= 1 && gap <= size;
+    return plain ? MHD_YES : MHD_NO;
 }
 
 std::optional<std::uint64_t> number(std::string_view text) {
@@ -74,9 +86,10 @@ Heading Exchange::heading(const char* method, const char* version) const {
     const std::vector<std::string_view> types = values(MHD_HTTP_HEADER_CONTENT_TYPE);
     const auto length = lengths.empty() ? std::nullopt : number(lengths.front());
     const bool chunked = !values(MHD_HTTP_HEADER_TRANSFER_ENCODING).empty();
-    // libmicrohttpd keeps a space before the colon in the name, and appends a folded line to it.
-    bool token_names = true;
-    MHD_get_connection_values(connection_, MHD_HEADER_KIND, check_name, &token_names);
+    const MHD_ConnectionInfo* head =
+        MHD_get_connection_info(connection_, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    Lines lines{.size = head ? head->header_size : 0};
+    MHD_get_connection_values_n(connection_, MHD_HEADER_KIND, check_line, &lines);
     return {.method = method,
             .target = request.target,
             .host = hosts.empty() ? nullptr : hosts.front().data(),
@@ -88,7 +101,7 @@ Heading Exchange::heading(const char* method, const char* version) const {
             .content_type = types.empty() ? "" : types.front(),
             // The version comes one space after the whole target, in the same buffer.
             .whole_target = raw_target_ && version == raw_target_ + request.target.size() + 1,
-            .token_names = token_names};
+            .plain_headers = lines.plain};
 }
 
 std::vector<std::string_view> Exchange::values(const char* header) const {

@@ -69,7 +69,7 @@ std::size_t largest_body(FormFields fields) {
 }
 
 std::optional<Refusal> Gate::check(const Heading& heading, FormFields form) const {
-    if (!heading.whole_target || !heading.token_names) {
+    if (!heading.whole_target || !heading.plain_headers) {
         return Refusal{.status = 400, .body = "Malformed request\n"};
     }
     // A proxy that read another length than ours would take a body for the next request. As after

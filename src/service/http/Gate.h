@@ -28,9 +28,10 @@ struct Heading {
     bool chunked = false;
     std::string_view content_type;
     // What a lax reading lets through and a proxy may read otherwise: a NUL that cut the target
-    // short, and a header name that is no token (a space before its colon, or a folded line).
+    // short, and a header other than a token, a colon and a value on one line (a space before the
+    // colon, or a folded line).
     bool whole_target = true;
-    bool token_names = true;
+    bool plain_headers = true;
 };
 
 // The most that a form of these fields takes, with the headers and boundaries of its parts.

@@ -351,6 +351,7 @@ TEST_F(DefencesTest, LaxHeadersAreRefusedAndEndTheConnection) {
         {"a tab before a colon", get + "Content-Length\t: 5\r\n\r\nhello", 400},
         {"a folded line", get + "Accept: */*\r\n Content-Length: 42\r\n\r\n", 400},
         {"a folded tab", get + "Accept: */*\r\n\tContent-Length: 42\r\n\r\n", 400},
+        {"a folded word", get + "Transfer-Encoding: gzip\r\n chunked\r\n\r\n0\r\n\r\n", 400},
         {"a NUL in the path", "GET /\0privacy HTTP/1.1\r\nHost: localhost\r\n\r\n"s, 400},
         {"no space after a colon", "GET /privacy HTTP/1.1\r\nHost:localhost\r\n\r\n", 200},
         {"tabs around a value", get + "Accept:\t*/*\t\r\n\r\n", 200},

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <csignal>
@@ -275,6 +276,53 @@ TEST_F(ProgramTest, TakesOnlyTls12AndLaterWithForwardSecrecy) {
     };
     for (const auto& [options, taken] : cases) {
         EXPECT_EQ(handshakes(options), taken) << options;
+    }
+}
+
+TEST_F(ProgramTest, StopsAtADamagedStoreAndLeavesItAsItWas) {
+    {
+        Database whole(folder.path / "whole.db");
+        whole.run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+            " INSERT INTO users (email, name, password_hash, avatar_id, rating)"
+            " SELECT i || '@example.org', 'P' || i, 'none', 0, 1000 FROM n");
+    }
+    const std::string page_overwritten =
+        "pages=$(($(stat -c %s tresk.db) / 4096)); [ $pages -gt 40 ] &&"
+        " head -c 4096 /dev/urandom | dd of=tresk.db bs=4096 seek=$((pages / 2)) conv=notrunc";
+    const struct {
+        const char* name;
+        bool logged;         // with a write still in the write-ahead log
+        std::string damage;  // to tresk.db, a copy of the whole store, in the data folder
+    } cases[]{
+        {"a page in the middle overwritten", false, page_overwritten},
+        {"a page overwritten, with a write in the log", true, page_overwritten},
+        {"the header zeroed", false, "dd if=/dev/zero of=tresk.db bs=100 count=1 conv=notrunc"},
+        {"cut in half", false, "truncate -s $(($(stat -c %s tresk.db) / 2)) tresk.db"},
+        {"a text file", false, "echo accounts > tresk.db"},
+        {"empty", false, "truncate -s 0 tresk.db"},
+        {"empty beside a log", false,
+         "truncate -s 0 tresk.db && head -c 8192 /dev/urandom > tresk.db-wal"},
+    };
+    for (const auto& [name, logged, damage] : cases) {
+        run("rm -rf data && mkdir data && cp whole.db data/tresk.db");
+        if (logged) {
+            SQLite::Database store(data + "/tresk.db", SQLite::OPEN_READWRITE);
+            sqlite3_db_config(store.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            store.exec("UPDATE users SET rating = 1001 WHERE id = 11");
+        }
+        ASSERT_EQ(run("cd data && (" + damage + ") >/dev/null 2>&1 && echo done"), "done\n")
+            << name;
+        // The index beside the log is SQLite's to rebuild.
+        const std::string state = "cd data && ls && sha256sum tresk.db tresk.db-wal 2>/dev/null";
+        const std::string before = run(state);
+
+        ServiceProcess refused({"--data", data, "--port", "0"});
+        EXPECT_EQ(refused.port(), 0) << name;
+        EXPECT_EQ(refused.stop(refused.port() ? SIGTERM : 0), 1) << name;
+        EXPECT_THAT(refused.output(), HasSubstr(data + "/tresk.db is damaged")) << name;
+        EXPECT_THAT(refused.output(), HasSubstr("\"Backing up\" in docs/service.md")) << name;
+        EXPECT_EQ(run(state), before) << name;
     }
 }
 

@@ -100,6 +100,18 @@ TEST(Leaving, TheBackKeyClosesPanelsBeforeItAsks) {
     EXPECT_FALSE(ann.find("ConfirmExit"));
 }
 
+// Two presses at one instant: the panel has gone at the first, so the second asks.
+TEST(Leaving, ThePanelOfMeldsHidesAtTheBackKey) {
+    Party party(kTwo);
+    party.sit_down();
+    HeadlessApp& ann = party[0].app;
+    ASSERT_TRUE(party.play_to(party[0], Prompt::Melds));
+    ann.back();
+    EXPECT_FALSE(ann.find("MeldWidget"));
+    ann.back();
+    EXPECT_TRUE(ann.find("ConfirmExit"));
+}
+
 TEST(Summary, OffersEachFriendshipOnceAndLeavesWithoutAQuitNotice) {
     Party party(kThree);
     party.sit_down(kOneHand);

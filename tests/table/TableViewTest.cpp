@@ -121,6 +121,7 @@ TEST_F(TableViewTest, TheBackKeyClosesTheMeldsBeforeItLeaves) {
     open();
     play_until([&] { return app.find("MeldInfoButton") != nullptr; });
     app.back();
+    EXPECT_FALSE(app.find("MeldWidget"));
     world.run_for(0.05);
     ASSERT_EQ(app.scene_name(), scenes::kTable);
     EXPECT_FALSE(view().meld_waiting);

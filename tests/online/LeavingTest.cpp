@@ -146,7 +146,9 @@ TEST(Summary, EachSeatReportsAndHearsTheSameWinner) {
     party.world.run_for(3);
     const int winner = party[0].game().winner().value_or(0);
     ASSERT_TRUE(is_seat(winner));
-    for (Guest& guest : party.guests) EXPECT_FALSE(rings_a_seat(guest.game().view()));
+    for (Guest& guest : party.guests) {
+        EXPECT_FALSE(rings_a_seat(guest.game().view()) || fills_a_bar(guest.game().view()));
+    }
 
     for (const int seat : kSeats) {
         Guest& guest = party[seat - 1];

@@ -50,7 +50,7 @@ TEST_F(TableViewTest, TheEndOfTheGameLeavesScoresNamesAndResultInView) {
         prefs.set_int(pref::kWaitAskOnline, prompts_left);
         finish_as_winner("opponent1");
         world.run_for(3);
-        EXPECT_FALSE(rings_a_seat(view()));
+        EXPECT_FALSE(rings_a_seat(view()) || fills_a_bar(view()));
         ASSERT_TRUE(app.find(panel));
         expect_clear_of_the_table(app, view(), *app.find(panel));
     }

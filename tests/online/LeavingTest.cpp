@@ -1,3 +1,5 @@
+#include <set>
+
 #include "TableShapes.h"
 #include "online/OnlineTest.h"
 
@@ -110,6 +112,32 @@ TEST(Leaving, ThePanelOfMeldsHidesAtTheBackKey) {
     EXPECT_FALSE(ann.find("MeldWidget"));
     ann.back();
     EXPECT_TRUE(ann.find("ConfirmExit"));
+}
+
+TEST(Leaving, TheBackKeyOnAMeldDetailClosesTheDetailAlone) {
+    Party party(kAlone);
+    party.sit_down();
+    Guest& ann = party[0];
+    const TableView& view = ann.game().view();
+    std::set<int> shown;
+    const auto note_panel = [&] {
+        if (view.objects.MeldWidget->active || ann.app.find("BestHand"))
+            shown.insert(ann.table().turn);
+        return false;
+    };
+    ASSERT_TRUE(party.play_until(
+        [&] { return note_panel() || (ann.app.find("MeldInfoButton") && ann.table().turn != 1); }));
+    const int robot = ann.table().turn;
+    ann.app.tap("MeldInfoButton");
+    party.world.run_for(1);
+    ASSERT_TRUE(ann.app.find("MeldDetailPanel"));
+    ann.app.back();
+    EXPECT_FALSE(ann.app.find("MeldDetailPanel") || ann.app.find("ConfirmButton"));
+    EXPECT_TRUE(ann.app.find("MeldWidget"));
+    EXPECT_EQ(ann.table().turn, robot);
+    ann.plays = false;
+    party.world.run_until(note_panel, 20);
+    EXPECT_EQ(shown.size(), 3U);
 }
 
 TEST(Summary, OffersEachFriendshipOnceAndLeavesWithoutAQuitNotice) {

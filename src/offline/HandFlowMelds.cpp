@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "core/Common.h"
 #include "core/MeldTallyClass.h"
 #include "offline/HandFlow.h"
@@ -60,8 +62,12 @@ Routine display_meld_cards(TableView& view, int seat, Node& widget) {
 
     bool& open = view.online() ? view.waiting : view.meld_waiting;
     open = true;
-    // Hidden at once, so that the next back key goes to what lies below.
-    const Action dismiss = [&open, &widget] { open = widget.active = false; };
+    // Hidden at once, so that the next back key goes to what lies below. An OK pressed on this
+    // seat's panel and let go of on the next seat's closes only this one.
+    const auto on_show = std::make_shared<bool>(true);
+    const Action dismiss = [&open, &widget, on_show] {
+        if (*on_show) open = widget.active = false;
+    };
     on_click(widget.child("DismissButton"), dismiss);
     widget.closer = Closer{dismiss};
     // Offline nobody else is waiting, so the time stands still while the detail is read.
@@ -69,7 +75,7 @@ Routine display_meld_cards(TableView& view, int seat, Node& widget) {
         co_await wait(look_period(view));
         if (view.online() || !view.log.meld_detail_open()) ++looks;
     }
-    open = widget.active = false;
+    *on_show = open = widget.active = false;
     update_bar(view);
     co_await wait(look_period(view));
 }

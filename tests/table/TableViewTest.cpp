@@ -165,6 +165,26 @@ TEST_F(TableViewTest, TheMeldDetailIsOfThePanelThatWasPressed) {
         app.shows("Total: " + std::to_string(table().seat(seat).melds.points) + " meld points"));
 }
 
+// An OK pressed on one seat's panel and let go of on the next seat's closes neither.
+TEST_F(TableViewTest, AnOkLetGoOfOnTheNextPanelLeavesThatPanelShown) {
+    open();
+    const auto panel_shown = [&] { return view().objects.MeldWidget->active; };
+    play_until(panel_shown);
+    const int seat = table().turn;
+    const Node& ok = *app.find("DismissButton");
+    const auto centre = [&] {
+        const auto placed = place(view().scene.root());
+        return std::ranges::find(placed, &ok, &Placed::node)->rect.centre();
+    };
+    app.engine().press(centre());
+    ASSERT_TRUE(world.run_until([&] { return table().turn != seat && panel_shown(); }, 20));
+    const int next = table().turn;
+    app.engine().release(centre());
+    world.run_for(0.5);
+    EXPECT_TRUE(panel_shown());
+    EXPECT_EQ(table().turn, next);
+}
+
 TEST_F(TableViewTest, AnIllegalCardIsDimmedAndDoesNotPlay) {
     open();
     const auto dimmed = [&] {

@@ -21,6 +21,13 @@ inline bool rings_a_seat(const TableView& view) {
     });
 }
 
+// Some seat's plate still shows the bidder's way to the bid.
+inline bool fills_a_bar(const TableView& view) {
+    return std::ranges::any_of(view.objects.seats, [](const SeatObjects& seat) {
+        return seat.SubBar->active || seat.MadeBid->active;
+    });
+}
+
 // In every shape the panel lies inside the window and leaves the scores, the result and every
 // seat's portrait and name in view.
 inline void expect_clear_of_the_table(HeadlessApp& app, TableView& view, const Node& panel) {

@@ -24,14 +24,26 @@ namespace {
 constexpr std::uint32_t kInvisibleKinds = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK |
                                           U_GC_ZP_MASK | U_GC_CN_MASK | U_GC_CO_MASK | U_GC_CS_MASK;
 constexpr std::uint32_t kMarks = U_GC_M_MASK;
-// Accents, whether combining or spacing (U+02D9), are left out when a name is read.
-constexpr std::uint32_t kLeftOutOfNames = U_GC_Z_MASK | U_GC_P_MASK | U_GC_M_MASK | U_GC_SK_MASK;
+// Accents, whether combining or spacing (U+02D9), and symbols (U+2122, U+00AE) are left out when a
+// name is read.
+constexpr std::uint32_t kLeftOutOfNames = U_GC_Z_MASK | U_GC_P_MASK | U_GC_M_MASK | U_GC_S_MASK;
+constexpr std::uint32_t kLetterLikeSymbols = U_GC_SM_MASK | U_GC_SC_MASK | U_GC_SO_MASK;
 constexpr int kMostMarksOnALetter = 2;
 constexpr UChar32 kNonJoiner = 0x200C;
 constexpr UChar32 kJoiner = 0x200D;
 constexpr UChar32 kTextStyle = 0xFE0E;
 constexpr UChar32 kEmojiStyle = 0xFE0F;
 constexpr std::uint8_t kViramaClass = 9;
+
+bool is_white_space(const CodePoint& character) {
+    return character.code != kNotUtf8 && u_isUWhiteSpace(static_cast<UChar32>(character.code));
+}
+
+// Of any width; tabs and line breaks are white space but no spaces, and inside a name are refused.
+bool is_space(const CodePoint& character) {
+    return character.code != kNotUtf8 &&
+           u_charType(static_cast<UChar32>(character.code)) == U_SPACE_SEPARATOR;
+}
 
 std::vector<UChar32> codes_of(std::string_view text) {
     std::vector<UChar32> codes;
@@ -111,11 +123,12 @@ icu::UnicodeString normalized(const icu::Normalizer2* form, const icu::UnicodeSt
     return U_SUCCESS(error) ? form->normalize(text, error) : icu::UnicodeString();
 }
 
-icu::UnicodeString without_what_reading_skips(const icu::UnicodeString& text) {
+// Without the characters of those general categories, nor pictographs.
+icu::UnicodeString without(std::uint32_t kinds, const icu::UnicodeString& text) {
     icu::UnicodeString kept;
     for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
         const UChar32 code = text.char32At(i);
-        if (!(U_GET_GC_MASK(code) & kLeftOutOfNames)) kept.append(code);
+        if (!(U_GET_GC_MASK(code) & kinds) && !is_pictograph(code)) kept.append(code);
     }
     return kept;
 }
@@ -126,29 +139,60 @@ icu::UnicodeString case_folded(const icu::UnicodeString& text, UErrorCode& error
 
 // Small capitals, IPA and other letter-like forms as the Latin letters they look like; one for each
 // thread, as ICU does not promise that threads may share one. Null when ICU cannot open one.
+// Latin-ASCII reads kra (U+0138), which the skeleton gives for every small capital K, as q.
 icu::Transliterator* as_latin_letters() {
     thread_local const std::unique_ptr<icu::Transliterator> transliterator = [] {
         UErrorCode error = U_ZERO_ERROR;
-        std::unique_ptr<icu::Transliterator> opened(
-            icu::Transliterator::createInstance("Latin-ASCII", UTRANS_FORWARD, error));
+        UParseError position;
+        std::unique_ptr<icu::Transliterator> opened(icu::Transliterator::createFromRules(
+            "LatinLetters", u"\u0138 > k; ::Latin-ASCII;", UTRANS_FORWARD, position, error));
         return U_SUCCESS(error) ? std::move(opened) : nullptr;
     }();
     return transliterator.get();
 }
 
-// Names that read alike give the same key; empty when ICU fails.
+icu::UnicodeString skeleton_of(const USpoofChecker* checker, const icu::UnicodeString& text,
+                               UErrorCode& error) {
+    icu::UnicodeString skeleton;
+    return U_SUCCESS(error) ? uspoof_getSkeletonUnicodeString(checker, 0, text, skeleton, &error)
+                            : skeleton;
+}
+
+// A symbol that shows a letter (U+212E) reads as that letter, and any other symbol or pictograph
+// goes now, as case folding would turn U+2122 into letters. Spacing accents go later, with the
+// marks that they fold into.
+icu::UnicodeString symbols_as_letters(const USpoofChecker* checker, const icu::UnicodeString& text,
+                                      UErrorCode& error) {
+    icu::UnicodeString read;
+    for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 code = text.char32At(i);
+        if (U_GET_GC_MASK(code) & kLetterLikeSymbols) {
+            read.append(
+                without(U_GC_S_MASK, skeleton_of(checker, icu::UnicodeString(code), error)));
+        } else if (!is_pictograph(code)) {
+            read.append(code);
+        }
+    }
+    return read;
+}
+
+// Names that read alike give the same key; empty when ICU fails. The skeleton gives letter-like
+// forms, such as U+1D1B for a Cyrillic te and U+0138 for a ka, that only a second round reads as
+// Latin, and it may turn a digit into a capital letter.
 icu::UnicodeString as_read(std::string_view text) {
     const USpoofChecker* checker = spoof_checker();
     icu::Transliterator* latin = as_latin_letters();
+    if (!checker || !latin) return {};
     UErrorCode error = U_ZERO_ERROR;
-    icu::UnicodeString folded = case_folded(icu::UnicodeString::fromUTF8(text), error);
-    if (!checker || !latin || U_FAILURE(error)) return {};
-    latin->transliterate(folded);
-    icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(checker, 0, folded, skeleton, &error);
-    // The skeleton may turn a digit into a capital letter.
-    const icu::UnicodeString read = case_folded(skeleton, error);
-    return U_SUCCESS(error) ? without_what_reading_skips(read) : icu::UnicodeString();
+    icu::UnicodeString read =
+        symbols_as_letters(checker, icu::UnicodeString::fromUTF8(text), error);
+    for (int round = 0; round < 2; ++round) {
+        read = case_folded(read, error);
+        if (U_FAILURE(error)) return {};
+        latin->transliterate(read);
+        read = case_folded(skeleton_of(checker, read, error), error);
+    }
+    return U_SUCCESS(error) ? without(kLeftOutOfNames, read) : icu::UnicodeString();
 }
 
 struct NameRule {
@@ -211,20 +255,29 @@ bool is_weak_password(std::string_view password) {
     return Common::text_length(password) < kShortestPassword;
 }
 
-std::string_view trimmed_name(std::string_view name) {
-    const std::vector<CodePoint> characters = code_points(name);
-    const auto is_space = [](const CodePoint& each) {
-        return each.code != kNotUtf8 && u_isUWhiteSpace(static_cast<UChar32>(each.code));
-    };
-    const auto first = std::ranges::find_if_not(characters, is_space);
+std::string_view trimmed(std::string_view text) {
+    const std::vector<CodePoint> characters = code_points(text);
+    const auto first = std::ranges::find_if_not(characters, is_white_space);
     if (first == characters.end()) return {};
-    const auto last = std::ranges::find_if_not(characters.rbegin(), characters.rend(), is_space);
+    const auto last =
+        std::ranges::find_if_not(characters.rbegin(), characters.rend(), is_white_space);
     const char* begin = first->bytes.data();
     return {begin, static_cast<std::size_t>(last->bytes.data() + last->bytes.size() - begin)};
 }
 
+std::string kept_name(std::string_view typed) {
+    std::string kept;
+    bool spaced = false;
+    for (const CodePoint& each : code_points(trimmed(typed))) {
+        const bool space = is_space(each);
+        if (!space || !spaced) kept += space ? std::string_view(" ") : each.bytes;
+        spaced = space;
+    }
+    return kept;
+}
+
 std::optional<FormError> name_fault(std::string_view typed) {
-    const std::string_view name = trimmed_name(typed);
+    const std::string name = kept_name(typed);
     const auto broken =
         std::ranges::find_if(kNameRules, [&](const NameRule& rule) { return rule.breaks(name); });
     return broken == std::end(kNameRules) ? std::nullopt : std::optional(broken->error);

@@ -38,8 +38,12 @@ bool is_weak_password(std::string_view password);
 inline constexpr FormError kNameBlank{"NAME BLANK", "Please enter a display name..."};
 inline constexpr FormError kNameTooLong{"NAME TOO LONG", "Name is too long..."};
 
-// Without white space of any kind at either end: the name that is checked and kept.
-std::string_view trimmed_name(std::string_view name);
+// Without white space of any kind at either end.
+std::string_view trimmed(std::string_view text);
+
+// Trimmed, and with each run of spaces of any width inside as one plain space: the name that is
+// checked and kept.
+std::string kept_name(std::string_view typed);
 
 // The first rule that the trimmed display name breaks, blank and too long included.
 std::optional<FormError> name_fault(std::string_view typed);
@@ -65,8 +69,8 @@ bool mixes_scripts(std::string_view name);
 bool has_stacked_marks(std::string_view name);
 
 // Looks like the name of an online robot or of the service, in any case, width or lookalike
-// letters (small capitals and IPA letters read as Latin), with spaces, punctuation and accents
-// left out.
+// letters (small capitals, IPA letters and a whole other script that shows Latin letters read as
+// Latin), with spaces, punctuation, accents, symbols and pictographs left out.
 bool is_reserved_name(std::string_view name);
 
 }  // namespace tresk

@@ -54,7 +54,7 @@ void LoginScript::Login_Click() {
 }
 
 void LoginScript::Create_Account_Click() {
-    const std::string name(trimmed_name(typed(ui_.DisplayName)));
+    const std::string name = kept_name(typed(ui_.DisplayName));
     const std::string& email = typed(ui_.SignupEmailInput);
     const std::string& password = typed(ui_.SignupPasswordInput);
     if (const auto error =

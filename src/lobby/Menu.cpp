@@ -25,7 +25,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kActionSc
 // The service takes a code in either case and gives it out in capitals. A pasted code often
 // brings a space along.
 std::string as_the_host_sees_it(std::string_view typed) {
-    std::string code(trimmed_name(typed));
+    std::string code(trimmed(typed));
     for (char& letter : code) {
         if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
     }

@@ -60,7 +60,8 @@ Routine display_meld_cards(TableView& view, int seat, Node& widget) {
 
     bool& open = view.online() ? view.waiting : view.meld_waiting;
     open = true;
-    const Action dismiss = [&open] { open = false; };
+    // Hidden at once, so that the next back key goes to what lies below.
+    const Action dismiss = [&open, &widget] { open = widget.active = false; };
     on_click(widget.child("DismissButton"), dismiss);
     widget.closer = Closer{dismiss};
     // Offline nobody else is waiting, so the time stands still while the detail is read.

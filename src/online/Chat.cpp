@@ -7,7 +7,6 @@ namespace {
 
 constexpr double kSuggestionSeconds = 5;
 constexpr double kBubbleSeconds = 3.5;
-constexpr int kLongestLine = 24;
 
 }  // namespace
 
@@ -43,7 +42,8 @@ void Chat::Send_Chat(std::string_view message) {
 }
 
 Routine Chat::display_chat(int pos, std::string message) {
-    if (message.empty() || Common::text_length(message) > kLongestLine) co_return;
+    // The service passes on only these, but another service or a modified app may not.
+    if (!is_chat_line(message)) co_return;
     session_.view.sounds.play(pos == kUserSeat ? Sound::Chat2 : Sound::Chat1);
     session_.view.log.log_chat(pos, session_.view.picture_of(pos), message);
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "online/ChatLines.h"
+#include "core/ChatLines.h"
 #include "table/TableView.h"
 
 namespace tresk {

@@ -98,7 +98,7 @@ bool Profile::store_typed_name() {
         show_error(fault->text);
         return false;
     }
-    account_.set_player_name(std::string(trimmed_name(name)));
+    account_.set_player_name(kept_name(name));
     return true;
 }
 
@@ -112,7 +112,7 @@ void Profile::static_update() {
 }
 
 void Profile::online_update() {
-    const std::string name(trimmed_name(PlayerName->input->text));
+    const std::string name = kept_name(PlayerName->input->text);
     const std::string& password = Password->input->text;
     if (const auto fault = validate_update(name, password, Confirm->input->text))
         return show_error(*fault);

@@ -40,7 +40,7 @@ std::string Accounts::new_user(const Call& call) {
     }
     // All before the hash, which is what a flood of sign-ups is after. Refused tries count too,
     // or one sender could test any number of addresses.
-    if (!sign_ups_.take(call.peer, now_())) return status_field(Status::Failed);
+    if (!sign_ups_.take(call.networks, now_())) return status_field(Status::Failed);
     if (is_taken(email)) return status_field(Status::Refused);
 
     const std::string hash = hasher_.hash(password);
@@ -115,6 +115,7 @@ std::string Accounts::delete_user(const Call& call) {
 bool Accounts::show_avatar(int user_id, int avatar_id) {
     if (!uploads_.claim(avatar_id, user_id)) return false;
     database_.run("UPDATE users SET avatar_id = ? WHERE id = ?", avatar_id, user_id);
+    uploads_.keep_few_of(user_id);  // the one shown before may be old
     return true;
 }
 

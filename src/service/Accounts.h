@@ -41,7 +41,7 @@ class Accounts {
     Notices& notices_;
     Clock now_;
     MailRecall recall_mail_;
-    RateLimit sign_ups_;  // per network address
+    NetworkRateLimit sign_ups_;  // per network address, and per /56 and /48
 };
 
 }  // namespace tresk::service

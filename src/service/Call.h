@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Common.h"
+#include "service/Request.h"
 
 namespace tresk::service {
 
@@ -11,7 +12,8 @@ namespace tresk::service {
 struct Call {
     std::string fields;  // tagged text
     std::string peer;
-    int user_id = 0;  // an existing account, when the endpoint names one
+    Networks networks;  // `peer` first
+    int user_id = 0;    // an existing account, when the endpoint names one
 
     int number(std::string_view tag) const;  // -1 when it is missing
     std::string text(std::string_view tag) const;

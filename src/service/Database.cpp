@@ -1,8 +1,11 @@
 #include "service/Database.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "service/Folding.h"
@@ -137,15 +140,72 @@ CREATE TABLE known_addresses (
     user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
     address TEXT NOT NULL,
     UNIQUE (user_id, address));
+)sql",
+                               R"sql(
+-- An account keeps the pictures that are shown and its last 3 uploads.
+DELETE FROM pictures WHERE owner_id > 0
+ AND NOT EXISTS (SELECT 1 FROM users WHERE avatar_id = pictures.id)
+ AND id NOT IN (SELECT id FROM (SELECT id, row_number() OVER
+     (PARTITION BY owner_id ORDER BY uploaded DESC) AS newer FROM pictures WHERE owner_id > 0)
+     WHERE newer <= 3);
 )sql"};
 
 constexpr int kBusyTimeoutMs = 2000;  // a backup may hold the file for a moment
 
+[[noreturn]] void refuse_damaged(const std::filesystem::path& file, const std::string& why) {
+    throw std::runtime_error(file.string() + " is damaged (" + why +
+                             "), and the service will not start on it: restore a backup, as"
+                             " \"Backing up\" in docs/service.md says");
+}
+
+// What is wrong with the store, or nothing. Reads it only.
+std::string damage_of(const std::filesystem::path& file) {
+    try {
+        SQLite::Database check(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs);
+        // Closing would copy the write-ahead log into the file.
+        sqlite3_db_config(check.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        SQLite::Statement verdict(check, "PRAGMA quick_check(1)");
+        verdict.executeStep();
+        std::string first = verdict.getColumn(0).getString();
+        std::ranges::replace(first, '\n', ' ');
+        return first == "ok" ? "" : first;
+    } catch (const SQLite::Exception& error) {
+        const int code = error.getErrorCode();
+        if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB) throw;
+        return error.what();
+    }
+}
+
+// Before anything is written: a store served while damaged loses more with every write, and an
+// empty one would be taken for a new store, every account gone.
+void check_whole(const std::filesystem::path& file) {
+    std::error_code unreadable;  // missing: made anew; else the open says why
+    const std::uintmax_t size = std::filesystem::file_size(file, unreadable);
+    if (unreadable) return;
+    if (size == 0) refuse_damaged(file, "it is empty");
+    // A refusal takes away the log and index that the check made, and leaves those from before.
+    std::vector<std::filesystem::path> made;
+    for (const char* companion : {"-wal", "-shm"}) {
+        if (auto path = file.string() + companion; !std::filesystem::exists(path)) {
+            made.emplace_back(std::move(path));
+        }
+    }
+    const std::string damage = damage_of(file);
+    if (damage.empty()) return;
+    for (const std::filesystem::path& path : made) std::filesystem::remove(path, unreadable);
+    refuse_damaged(file, damage);
+}
+
+std::string checked(const std::filesystem::path& file) {
+    if (file.empty()) return ":memory:";
+    check_whole(file);
+    return file.string();
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file, std::size_t version_wanted)
-    : connection_(file.empty() ? ":memory:" : file.string(),
-                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
+    : connection_(checked(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
     connection_.exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
         "PRAGMA foreign_keys = ON");

@@ -20,8 +20,9 @@ namespace tresk::service {
 // Everything that must outlive the process. Failures throw. Not thread-safe.
 class Database {
   public:
-    // Creates or upgrades the file. An empty path gives a database in memory. Tests of the
-    // upgrades may stop at an older version.
+    // Creates or upgrades the file; throws at a damaged or empty one, which it leaves as it was.
+    // An empty path gives a database in memory. Tests of the upgrades may stop at an older
+    // version.
     explicit Database(const std::filesystem::path& file,
                       std::size_t version_wanted = std::numeric_limits<std::size_t>::max());
 

@@ -1,5 +1,8 @@
 #include "service/Ledger.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "core/Roster.h"
 #include "service/Statistics.h"
 
@@ -12,10 +15,12 @@ Ledger::Ledger(Statistics& statistics)
 
 GameRecords Ledger::game_records() {
     const auto note_result = [this](const GameResult& result) {
-        unsaved_.push_back([this, result] { statistics_.record_result(result); });
+        std::vector<int> users;
+        for (const GameResult::Seat& seat : result.seats) users.push_back(seat.user_id);
+        note(std::move(users), [this, result] { statistics_.record_result(result); });
     };
     const auto note_abandonment = [this](int user_id) {
-        unsaved_.push_back([this, user_id] { statistics_.record_abandonment(user_id); });
+        note({user_id}, [this, user_id] { statistics_.record_abandonment(user_id); });
     };
     return {.finished = note_result,
             .abandoned = note_abandonment,
@@ -24,11 +29,35 @@ GameRecords Ledger::game_records() {
 }
 
 void Ledger::save() {
-    for (; !unsaved_.empty(); unsaved_.pop_front()) unsaved_.front()();
+    std::exception_ptr failure;
+    std::erase_if(unsaved_, [&](const Record& record) {
+        try {
+            record.write();
+            return true;
+        } catch (const std::exception&) {
+            if (!failure) failure = std::current_exception();
+            return false;
+        }
+    });
+    if (failure) std::rethrow_exception(failure);
+}
+
+bool Ledger::saved_since(Mark mark) const {
+    return unsaved_.empty() || unsaved_.back().number < mark;
+}
+
+bool Ledger::holds_back(int user_id) const {
+    return std::ranges::any_of(unsaved_, [user_id](const Record& record) {
+        return std::ranges::count(record.users, user_id) > 0;
+    });
+}
+
+void Ledger::note(std::vector<int> users, std::function<void()> write) {
+    unsaved_.push_back({.number = noted_++, .users = std::move(users), .write = std::move(write)});
 }
 
 bool Ledger::note_meld(const MeldShown& meld) {
-    unsaved_.push_back([this, meld] { statistics_.record_meld(meld); });
+    note({meld.user_id}, [this, meld] { statistics_.record_meld(meld); });
     if (const int today = statistics_.today(); today != best_meld_day_) {
         best_meld_day_ = today;
         best_meld_points_ = 0;

@@ -13,7 +13,7 @@ constexpr int kMailedPasswordLength = 14;
 constexpr Time kMailedPasswordLife = 1h;
 constexpr int kKnownPeers = 8;  // per account: the owner's devices and networks
 
-Mail reset_mail(const std::string& email, const std::string& password) {
+Mail reset_mail(const std::string& email, const std::string& password, const Call& call) {
     return {.to = email,
             .subject = "Your Tresk password",
             .body =
@@ -21,7 +21,9 @@ Mail reset_mail(const std::string& email, const std::string& password) {
                 "\n\n    " +
                 password +
                 "\n\nIt works once, within an hour. If you did not ask for it, ignore this "
-                "mail:\nyour own password still works.\n"};
+                "mail:\nyour own password still works.\n",
+            .secret = password,
+            .asked_by = call.networks};
 }
 
 }  // namespace
@@ -114,9 +116,17 @@ std::string Logins::password_reset(const Call& call) {
     if (!user_id) return status_field(Status::Refused);
 
     const std::string password = random_code(random_, kMailedPasswordLength);
-    database_.run("INSERT INTO resets VALUES (?, ?, ?)", user_id, quick_hash(password),
+    const std::string hash = quick_hash(password);
+    database_.run("INSERT INTO resets VALUES (?, ?, ?)", user_id, hash,
                   now_() + kMailedPasswordLife);
-    send_mail_(reset_mail(email, password));
+    try {
+        send_mail_(reset_mail(email, password, call));
+    } catch (const MailQueueFull&) {
+        // Nothing was done, so nothing is left and no try is spent.
+        database_.run("DELETE FROM resets WHERE user_id = ? AND password_hash = ?", user_id, hash);
+        resets_.give_back(email, call.peer, stranger);
+        return status_field(Status::Failed);
+    }
     return status_field(Status::Ok);
 }
 

@@ -27,6 +27,11 @@ struct Request {
     Networks networks;  // `peer` first
 };
 
+// A request made in process names its peer alone.
+inline Networks networks_of(const Request& request) {
+    return request.networks.empty() ? Networks{request.peer} : request.networks;
+}
+
 struct Answer {
     int status = 200;
     std::string content_type = "text/plain; charset=utf-8";

@@ -1,5 +1,7 @@
 #include "service/Service.h"
 
+#include <exception>
+
 #include "service/Endpoints.h"
 #include "service/Subjects.h"
 
@@ -32,6 +34,11 @@ std::string_view parameter(std::string_view target, std::string_view prefix) {
 bool is_game_poll(std::string_view endpoint) {
     return endpoint == "m_check_in.php" || endpoint == "second_pulse.php" ||
            (endpoint.starts_with("check_") && Games::serves(endpoint));
+}
+
+// The games make every record of the ledger: a move of a running game, or a quit.
+bool reaches_games(std::string_view name, const Endpoint* endpoint) {
+    return !endpoint || name == "send_i_quit.php";
 }
 
 std::optional<int> picture_id(std::string_view endpoint) {
@@ -76,15 +83,21 @@ Answer Service::answer(const Request& request) {
 
 void Service::tick() {
     Subjects& all = *subjects_;
+    std::exception_ptr unsaved;
     {
         const std::lock_guard lock(all.mutex);
         all.games->tick(all.now());
         all.rooms.expire();
         all.tables.expire();
         all.uploads.expire();
-        all.ledger.save();
+        try {
+            all.ledger.save();
+        } catch (const std::exception&) {
+            unsaved = std::current_exception();
+        }
     }
     all.sessions.expire();  // takes the lock a batch at a time
+    if (unsaved) std::rethrow_exception(unsaved);
 }
 
 Answer Service::answer_unsigned(const Request& request, std::string_view endpoint) {
@@ -116,11 +129,24 @@ Answer Service::answer_signed(const Request& request, std::string_view name, std
     if (is_game_poll(name)) return {.body = all.games->answer(name, fields, all.now())};
 
     const std::lock_guard lock(all.mutex);
+    const Ledger::Mark mark = all.ledger.mark();
+    const int user_id = Common::get_xml_int(fields, "user_id");
     const Endpoint* endpoint = find_endpoint(name);
-    std::string body =
-        endpoint ? endpoint->answer(all, {.fields = std::move(fields), .peer = request.peer})
-                 : all.games->answer(name, fields, all.now());
-    all.ledger.save();  // a result is on the disk before anybody is told that it counts
+    std::string body = endpoint ? endpoint->answer(all, {.fields = std::move(fields),
+                                                         .peer = request.peer,
+                                                         .networks = networks_of(request)})
+                                : all.games->answer(name, fields, all.now());
+    // A result is on the disk before anybody is told that it counts. What this request did has
+    // happened, so it is not told that it failed either; the housekeeping stores it later. Until
+    // then a repeat, or any move of those it is about, is not told that it counts.
+    try {
+        all.ledger.save();
+    } catch (const std::exception&) {
+        if (!all.ledger.saved_since(mark) ||
+            (reaches_games(name, endpoint) && all.ledger.holds_back(user_id))) {
+            return {.status = 503, .body = "Not stored yet\n"};
+        }
+    }
     return {.body = std::move(body)};
 }
 

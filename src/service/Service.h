@@ -41,7 +41,8 @@ class Service {
     static FormFields form(std::string_view target);
     Answer answer(const Request& request);
 
-    // Ends what has waited too long. Call it about once a second.
+    // Ends what has waited too long and stores what could not be stored before. Call it about
+    // once a second. Throws a failure of the disk once every step has had its turn.
     void tick();
 
     // For tests and tools that look inside or set a scene. Takes no lock.

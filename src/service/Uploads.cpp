@@ -21,6 +21,7 @@ constexpr FieldLimit kFormFields[] = {{"user_id", kLongestTextField},
                                       {"UserPic", kLargestPicture}};
 constexpr int kUploadsPerHour = 30;     // per network address
 constexpr int kMostUnclaimed = 10'000;  // waiting for an account, in all
+constexpr int kKeptUploads = 3;         // per account, beside those shown
 constexpr Time kUnclaimedPictureKept = 24h;
 constexpr Time kSweepInterval = 1min;  // they wait a day, and a sweep writes to the disk
 constexpr PixelSize kAvatarSize{Common::kAvatarPixels, Common::kAvatarPixels};
@@ -36,11 +37,6 @@ const std::string& form_field(const Request& request, const std::string& name) {
 
 const std::string& picture_of(const Request& request) {
     return form_field(request, "UserPic");
-}
-
-// A request made in process names its peer alone.
-Networks networks_of(const Request& request) {
-    return request.networks.empty() ? Networks{request.peer} : request.networks;
 }
 
 }  // namespace
@@ -75,11 +71,15 @@ std::string Uploads::store(const Request& request, const std::string& jpeg) {
     if (owner < 0 || jpeg.empty() || !has_room_for(owner)) return status_field(Status::Failed);
     for (int draw = 0; draw < kPictureIdDraws; ++draw) {
         const int id = random_.range(kFirstPictureId, std::numeric_limits<int>::max());
+        auto change = database_.transaction();
         auto insert = database_.query(
             "INSERT OR IGNORE INTO pictures (id, owner_id, uploaded, jpeg) VALUES (?, ?, ?, ?)", id,
             owner, now_());
         insert.bind(4, jpeg.data(), static_cast<int>(jpeg.size()));
-        if (insert.exec() > 0) return status_field(Status::Ok) + tagged("avatar_id", id);
+        if (insert.exec() == 0) continue;
+        if (owner > 0) keep_few_of(owner, id);
+        change.commit();
+        return status_field(Status::Ok) + tagged("avatar_id", id);
     }
     return status_field(Status::Failed);
 }
@@ -94,6 +94,16 @@ bool Uploads::claim(int id, int user_id) {
     if (is_built_in_avatar(id)) return id >= 0;
     return database_.run("UPDATE pictures SET owner_id = ?2 WHERE id = ?1 AND owner_id IN (0, ?2)",
                          id, user_id) > 0;
+}
+
+void Uploads::keep_few_of(int user_id, int newest) {
+    // Uploads within one millisecond tie.
+    database_.run(
+        "DELETE FROM pictures WHERE owner_id = ?1 AND id NOT IN"
+        " (SELECT id FROM pictures WHERE owner_id = ?1 ORDER BY id = ?2 DESC, uploaded DESC"
+        "  LIMIT ?3)"
+        " AND NOT EXISTS (SELECT 1 FROM users WHERE avatar_id = pictures.id)",
+        user_id, newest, kKeptUploads);
 }
 
 void Uploads::remove_those_of(int user_id) {

@@ -34,6 +34,9 @@ class Uploads {
     // True for a built-in picture, and for an uploaded one that is the user's or, having been
     // uploaded without an account, nobody's yet: then it becomes the user's.
     bool claim(int id, int user_id);
+    // Of the user's pictures, deletes all but those shown and the last few uploads, so that one
+    // that waits for its `update_avatar` stays. `newest`, the upload just made, wins a tie.
+    void keep_few_of(int user_id, int newest = 0);
     // Those who show one of them show the first built-in picture instead.
     void remove_those_of(int user_id);
     // Deletes the pictures uploaded without an account that nobody has shown for a day.

@@ -36,7 +36,7 @@ std::string clean_name(std::string_view typed) {
 
 std::optional<std::string> accepted_name(std::string_view typed) {
     if (name_fault(typed)) return std::nullopt;
-    return std::string(trimmed_name(typed));
+    return kept_name(typed);
 }
 
 std::string clean_address(std::string_view typed) {

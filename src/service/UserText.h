@@ -10,8 +10,8 @@ namespace tresk::service {
 // The first 12 characters that can stand in a record, without blanks around them. May be empty.
 std::string clean_name(std::string_view typed);
 
-// The name as stored, without white space of any kind around it; nothing when the app's rule for
-// names refuses it.
+// The name as stored, as the app keeps it (`kept_name`); nothing when the app's rule for names
+// refuses it.
 std::optional<std::string> accepted_name(std::string_view typed);
 
 // In lower case and without blanks around it; empty unless it is exactly one plain address.

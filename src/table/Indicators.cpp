@@ -43,6 +43,7 @@ void highlight_player_turn(TableView& view) {
 
 void show_no_turn(TableView& view) {
     ring_seats(view, nullptr);
+    update_bar(view);
 }
 
 void update_bid(TableView& view, int seat, int bid_amount) {
@@ -57,7 +58,8 @@ void update_bar(TableView& view) {
     for (const SeatObjects& seat : view.objects.seats)
         seat.SubBar->active = seat.MadeBid->active = false;
     const TableState& table = view.table;
-    if (!is_seat(table.high_bidder) || table.current_bid < 1) return;
+    // After the game a plate shows its name alone.
+    if (view.state == kGameOver || !is_seat(table.high_bidder) || table.current_bid < 1) return;
 
     const Seat& bidder = table.bidder();
     const int points = bidder.melds.points + bidder.trickpoints;

@@ -7,7 +7,7 @@
 namespace tresk {
 
 void highlight_player_turn(TableView& view);
-// Once the game is over.
+// Once the game is over: no ring and no bar.
 void show_no_turn(TableView& view);
 void update_bid(TableView& view, int seat, int bid_amount);
 void update_passed(TableView& view, int seat);

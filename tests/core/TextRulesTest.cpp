@@ -41,9 +41,18 @@ TEST(NameRules, ReadOurNamesAndBlanksAsAUserWould) {
         "Tresk^",
         "Tr\u00E9sk",
         "V\u00ECzu",
+        "\u0422\u0433\u0435\u0455\u043A",  // all Cyrillic
+        "\u0442\u0433\u0435\u0455\u043A",
+        "Tres\u0138",  // kra
+        "Tresk\u2122",
+        "Tresk\u00AE",
+        "Tresk\U0001F916",
+        "Tresk\U0001F916\u200D\U0001F916",
+        "Tr\u212Esk",  // the estimated sign, a symbol that shows a letter
     };
     for (const char* name : ours) EXPECT_TRUE(is_reserved_name(name)) << name;
-    for (const char* name : {"Vizu Fan", "Viz", "", "Radoza2", "Trek"}) {
+    for (const char* name : {"Vizu Fan", "Viz", "", "Radoza2", "Trek", "7resk", "Tr3sk", "Radoza1",
+                             "\u0420\u0430\u0434\u043E\u0437\u0430", "Tresk 2"}) {
         EXPECT_FALSE(is_reserved_name(name)) << name;
     }
 
@@ -83,9 +92,14 @@ TEST(NameRules, KeepTheNamesOfEveryScript) {
     EXPECT_TRUE(has_stacked_marks("\u0915\u0903\u0903\u0903"));  // one repeated on its own letter
 }
 
-TEST(NameRules, CheckAndKeepANameWithoutTheWhiteSpaceAroundIt) {
-    EXPECT_EQ(trimmed_name("\u00A0\u3000 Ann Lee\t\u2007"), "Ann Lee");
-    EXPECT_EQ(trimmed_name(" \u00A0 "), "");
+TEST(NameRules, CheckAndKeepANameWithoutTheWhiteSpaceAroundItAndOneSpaceBetweenWords) {
+    EXPECT_EQ(kept_name("\u00A0\u3000 Ann Lee\t\u2007"), "Ann Lee");
+    EXPECT_EQ(kept_name("  Ann   Lee "), "Ann Lee");
+    EXPECT_EQ(kept_name("Ann\u00A0\u3000 Lee\u2007Zo\u00EB"), "Ann Lee Zo\u00EB");
+    EXPECT_EQ(kept_name("Ann\tLee"), "Ann\tLee");
+    EXPECT_EQ(kept_name(" \u00A0 "), "");
+    EXPECT_EQ(name_fault("Ann\u2028 Lee")->header, "INVALID NAME");
+    EXPECT_EQ(name_fault("Twelve     chars"), std::nullopt);
     EXPECT_EQ(name_fault("\u00A0Twelve chars\u00A0"), std::nullopt);
     EXPECT_EQ(name_fault("\u00A0Tresk\u00A0")->header, "NAME TAKEN");
 }

@@ -56,8 +56,8 @@ TEST_F(LoginTest, AnAccountMadeOnOneDeviceLogsInOnAnother) {
     EXPECT_TRUE(other.shows("1 players waiting...")) << "the service takes the stored key";
 }
 
-TEST_F(LoginTest, ANameIsSentAndKeptWithoutTheWhiteSpaceAroundIt) {
-    submit_signup(app, "\u00A0Zo\u00EB Ann\u3000", "zoe@example.org", "secret");
+TEST_F(LoginTest, ANameIsSentAndKeptWithOneSpaceBetweenWordsAndNoneAroundThem) {
+    submit_signup(app, "\u00A0Zo\u00EB  \u3000Ann\u3000", "zoe@example.org", "secret");
     await_scene(world, app, scenes::kProfile);
     EXPECT_THAT(app.sent("new_user.php").at(0),
                 HasSubstr("<display_name>Zo\u00EB Ann</display_name>"));

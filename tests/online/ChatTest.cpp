@@ -41,6 +41,7 @@ TEST(Chat, TheLinesFitTheOutcomeOfTheHand) {
         table.bidder().trickpoints = each.tricks;
         const ChatLines lines = chat_lines(table);
         EXPECT_EQ(std::pair(lines.front(), lines.back()), std::pair(each.first, each.last));
+        for (std::string_view line : lines) EXPECT_TRUE(is_chat_line(line)) << line;
     }
 }
 
@@ -65,13 +66,18 @@ TEST(Chat, ALineShowsAtTheSpeakersSeatOnEveryTable) {
     EXPECT_TRUE(party[1].app.shows("Ann: " + line));
 }
 
-TEST(Chat, ALineThatIsTooLongIsIgnored) {
-    for (const std::size_t length : {24, 25}) {
+// Whatever else a modified app gets through, it is not drawn.
+TEST(Chat, OnlyTheAppsOwnLinesAreShown) {
+    const std::pair<std::string, bool> cases[] = {
+        {"Nice try", true},        {std::string(24, 'a'), false}, {std::string(25, 'a'), false},
+        {"\u202ENice try", false}, {"Nice\u200Btry", false},      {"nice try", false},
+    };
+    for (const auto& [text, shown] : cases) {
         Party party(kAlone);
         party.sit_down();
-        party[0].tell("<chat><pos>2</pos><text>" + std::string(length, 'a') + "</text></chat>");
-        EXPECT_EQ(party.world.run_until([&] { return party[0].app.find("ChatText"); }, 6),
-                  length == 24);
+        party[0].tell("<chat><pos>2</pos><text>" + text + "</text></chat>");
+        EXPECT_EQ(party.world.run_until([&] { return party[0].app.find("ChatText"); }, 6), shown)
+            << text;
     }
 }
 
@@ -82,9 +88,11 @@ TEST(Chat, OnePersonsLinesArePacedAndNeverHoldUpTheirNextMove) {
     Guest& talker = on_turn(party);
     Guest& host = party[0].user.id == talker.user.id ? party[1] : party[0];
     ASSERT_TRUE(party.play_to(talker, Prompt::Bid));
+    const auto& lines = every_chat_line();
+    ASSERT_GT(lines.size(), 42U) << "each line differs from the last";
     const auto say = [&](int line) {
-        const std::string fields = tagged("game_id", Party::kGameId) + talker.user.user_id() +
-                                   tagged("chat", "line " + std::to_string(line));
+        const std::string fields =
+            tagged("game_id", Party::kGameId) + talker.user.user_id() + tagged("chat", lines[line]);
         return get_xml_int(party.service.call("send_chat.php", fields), "error");
     };
     std::vector<int> statuses;
@@ -101,7 +109,21 @@ TEST(Chat, OnePersonsLinesArePacedAndNeverHoldUpTheirNextMove) {
     ASSERT_TRUE(party.world.run_until([&] { return host.table().current_bid >= bid; }, 10));
     EXPECT_LT(party.world.now() - sent, kSecond);
 
-    ASSERT_TRUE(party.world.run_until([&] { return host.app.shows("line 41"); }, 5));
+    ASSERT_TRUE(party.world.run_until([&] { return host.app.shows(lines[41]); }, 5));
+}
+
+// A line sent again, as by an app that lost the answer, is answered as it was the first time.
+TEST(Chat, ARepeatedLineIsAnsweredAsTheFirstAndSpendsNoPace) {
+    Party party(kThree);
+    party.sit_down();
+    const Guest& talker = party[0];
+    const auto say = [&](const std::string& line) {
+        const std::string fields =
+            tagged("game_id", Party::kGameId) + talker.user.user_id() + tagged("chat", line);
+        return get_xml_int(party.service.call("send_chat.php", fields), "error");
+    };
+    for (int sent = 1; sent <= 6; ++sent) EXPECT_EQ(say("Nice try"), 0) << sent;
+    EXPECT_EQ(say("Well done"), 0);
 }
 
 }  // namespace

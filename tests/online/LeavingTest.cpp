@@ -1,3 +1,5 @@
+#include <set>
+
 #include "TableShapes.h"
 #include "online/OnlineTest.h"
 
@@ -119,6 +121,44 @@ TEST(Leaving, TheBackKeyClosesPanelsBeforeItAsks) {
     EXPECT_FALSE(ann.find("ConfirmExit"));
 }
 
+// Two presses at one instant: the panel has gone at the first, so the second asks.
+TEST(Leaving, ThePanelOfMeldsHidesAtTheBackKey) {
+    Party party(kTwo);
+    party.sit_down();
+    HeadlessApp& ann = party[0].app;
+    ASSERT_TRUE(party.play_to(party[0], Prompt::Melds));
+    ann.back();
+    EXPECT_FALSE(ann.find("MeldWidget"));
+    ann.back();
+    EXPECT_TRUE(ann.find("ConfirmExit"));
+}
+
+TEST(Leaving, TheBackKeyOnAMeldDetailClosesTheDetailAlone) {
+    Party party(kAlone);
+    party.sit_down();
+    Guest& ann = party[0];
+    const TableView& view = ann.game().view();
+    std::set<int> shown;
+    const auto note_panel = [&] {
+        if (view.objects.MeldWidget->active || ann.app.find("BestHand"))
+            shown.insert(ann.table().turn);
+        return false;
+    };
+    ASSERT_TRUE(party.play_until(
+        [&] { return note_panel() || (ann.app.find("MeldInfoButton") && ann.table().turn != 1); }));
+    const int robot = ann.table().turn;
+    ann.app.tap("MeldInfoButton");
+    party.world.run_for(1);
+    ASSERT_TRUE(ann.app.find("MeldDetailPanel"));
+    ann.app.back();
+    EXPECT_FALSE(ann.app.find("MeldDetailPanel") || ann.app.find("ConfirmButton"));
+    EXPECT_TRUE(ann.app.find("MeldWidget"));
+    EXPECT_EQ(ann.table().turn, robot);
+    ann.plays = false;
+    party.world.run_until(note_panel, 20);
+    EXPECT_EQ(shown.size(), 3U);
+}
+
 TEST(Summary, OffersEachFriendshipOnceAndLeavesWithoutAQuitNotice) {
     Party party(kThree);
     party.sit_down(kOneHand);
@@ -153,7 +193,9 @@ TEST(Summary, EachSeatReportsAndHearsTheSameWinner) {
     party.world.run_for(3);
     const int winner = party[0].game().winner().value_or(0);
     ASSERT_TRUE(is_seat(winner));
-    for (Guest& guest : party.guests) EXPECT_FALSE(rings_a_seat(guest.game().view()));
+    for (Guest& guest : party.guests) {
+        EXPECT_FALSE(rings_a_seat(guest.game().view()) || fills_a_bar(guest.game().view()));
+    }
 
     for (const int seat : kSeats) {
         Guest& guest = party[seat - 1];

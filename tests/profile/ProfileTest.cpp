@@ -48,10 +48,10 @@ TEST_F(ProfileTest, ChangesNameAndPasswordAndReturnsOnceToTheLastScene) {
     EXPECT_EQ(app.scene_name(), scenes::kMenu);
 }
 
-TEST_F(ProfileTest, ANameIsSentAndKeptWithoutTheWhiteSpaceAroundIt) {
-    update("\u2007Bea\u00A0", "secret", "secret");
-    EXPECT_THAT(sent("update_user.php").at(0), HasSubstr(tagged("display_name", "Bea")));
-    EXPECT_EQ(account.player_name(), "Bea");
+TEST_F(ProfileTest, ANameIsSentAndKeptWithOneSpaceBetweenWordsAndNoneAroundThem) {
+    update("\u2007Bea   Lee\u00A0", "secret", "secret");
+    EXPECT_THAT(sent("update_user.php").at(0), HasSubstr(tagged("display_name", "Bea Lee")));
+    EXPECT_EQ(account.player_name(), "Bea Lee");
 }
 
 TEST_F(ProfileTest, TheFirstFaultOfTheFormStopsTheUpdate) {
@@ -123,10 +123,10 @@ TEST_F(ProfileTest, OfflineStoresOnlyASafeName) {
             EXPECT_THAT(error(), HasSubstr(message));
         }
         tap("OkButton");
-        app.type("PlayerName", "\u2007Bea\u00A0");
+        app.type("PlayerName", "  Bea \u00A0 Lee ");
         tap(button);
         EXPECT_EQ(app.scene_name(), next);
-        EXPECT_EQ(account.player_name(), "Bea");
+        EXPECT_EQ(account.player_name(), "Bea Lee");
     }
     EXPECT_THAT(app.device.http.sent, IsEmpty());
 }

@@ -1,3 +1,9 @@
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
 #include "rig/TemporaryFolder.h"
 #include "service/ServiceTest.h"
 #include "service/Subjects.h"
@@ -238,12 +244,64 @@ TEST_F(KeyUsesTest, ExpiredKeysGoInOneStatementHowEverManyUsersHaveThem) {
     EXPECT_FALSE(is_logged_in(ann));
 }
 
-TEST_F(KeyUsesTest, UsesAreSavedThroughAnIndexOfTheKeys) {
-    auto plan =
-        database().query("EXPLAIN QUERY PLAN UPDATE sessions SET used = 1 WHERE key_hash = 'K'");
-    ASSERT_TRUE(plan.executeStep());
-    EXPECT_EQ(plan.getColumn("detail").getString(),
-              "SEARCH sessions USING INDEX sessions_by_key (key_hash=?)");
+TEST_F(KeyUsesTest, UsesAreSavedAndKeysExpireThroughIndexes) {
+    const struct {
+        const char* statement;
+        const char* plan;
+    } cases[]{
+        {"EXPLAIN QUERY PLAN UPDATE sessions SET used = 1 WHERE key_hash = 'K'",
+         "SEARCH sessions USING INDEX sessions_by_key (key_hash=?)"},
+        {"EXPLAIN QUERY PLAN DELETE FROM sessions WHERE used <= 1 RETURNING key_hash",
+         "SEARCH sessions USING COVERING INDEX sessions_by_use (used<?)"},
+    };
+    for (const auto& [statement, expected] : cases) {
+        auto plan = database().query(statement);
+        ASSERT_TRUE(plan.executeStep()) << statement;
+        EXPECT_EQ(plan.getColumn("detail").getString(), expected) << statement;
+    }
+}
+
+TEST_F(KeyUsesTest, AKeyUsedEveryHourIsWrittenOnceAnHour) {
+    database().run("CREATE TEMP TABLE writes (key_hash TEXT)");
+    database().run(
+        "CREATE TEMP TRIGGER count_writes AFTER UPDATE OF used ON sessions"
+        " BEGIN INSERT INTO writes VALUES (new.key_hash); END");
+    for (int hour = 1; hour <= 3; ++hour) {
+        elapsed += 1h;
+        ASSERT_TRUE(is_logged_in(ann));
+        rig->service.tick();
+        EXPECT_EQ(database().number("SELECT count(*) FROM writes"), 1) << hour;
+        database().run("DELETE FROM writes");
+    }
+}
+
+// Whether the thread has stopped: it sleeps, as one that waits for a lock does, or has ended.
+bool has_stopped(pid_t thread) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    const std::string line(std::istreambuf_iterator<char>(stat), {});
+    const std::size_t name_end = line.rfind(") ");
+    return name_end == line.npos || line.substr(name_end + 2, 1) == "S";
+}
+
+TEST_F(KeyUsesTest, TheSaveWaitsWhileTheDatabaseIsLockedElsewhere) {
+    elapsed += 1h;
+    ASSERT_TRUE(is_logged_in(ann));
+    const auto saved = [&] {
+        return database().number("SELECT count(*) FROM sessions WHERE used = ?",
+                                 ServiceRig::kStart + elapsed);
+    };
+    std::unique_lock held(rig->service.subjects().mutex);
+    // The keys' part of the tick alone, since the games' part takes the lock before it.
+    std::atomic<pid_t> expiring = 0;
+    std::thread expiry([&] {
+        expiring = gettid();
+        rig->service.subjects().sessions.expire();
+    });
+    while (expiring == 0 || !has_stopped(expiring)) std::this_thread::yield();
+    EXPECT_EQ(saved(), 0) << "written while a request may use the database";
+    held.unlock();
+    expiry.join();
+    EXPECT_EQ(saved(), 1);
 }
 
 TEST(UpgradeTest, AnOlderFileKeepsItsKeysAndMailedPasswords) {

@@ -52,17 +52,18 @@ class HangingMailProgram : public testing::Test {
     const TemporaryFolder folder;
     const std::filesystem::path program = folder.path / "sendmail";
     const Mail mail{.to = "ann@example.org", .subject = "Hello", .body = "Hello Ann"};
+    const MailLog ignore = [](const std::string&) {};
 };
 
 TEST_F(HangingMailProgram, IsEndedWithWhatItStartedAtTheLimit) {
-    const Mailer send = sendmail_mailer(program, {}, 300ms);
+    const Mailer send = sendmail_mailer(program, ignore, {}, 300ms);
     EXPECT_THROW(send(mail), std::runtime_error);
     EXPECT_FALSE(group_runs(started()));
 }
 
 TEST_F(HangingMailProgram, IsEndedAtOnceWhenTheServiceStops) {
     std::stop_source shutdown;
-    const Mailer send = sendmail_mailer(program, shutdown.get_token());
+    const Mailer send = sendmail_mailer(program, ignore, shutdown.get_token());
     auto sending = std::async(std::launch::async, [&] { send(mail); });
     const int group = started();
     shutdown.request_stop();

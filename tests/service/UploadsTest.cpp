@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/Jpeg.h"
+#include "rig/TemporaryFolder.h"
 #include "service/ServiceTest.h"
 #include "service/Subjects.h"
 
@@ -157,6 +158,34 @@ TEST(PictureIdsTest, AreNeverBuiltInOnesNorTakenOnes) {
                           .form = {{"device_id", "ABCDEF123456"}, {"UserPic", jpeg(300, 300)}}};
     EXPECT_EQ(get_xml_int(service.answer(request).body, "avatar_id"), 100);
     EXPECT_EQ(get_xml_int(service.answer(request).body, "avatar_id"), -1);
+}
+
+TEST(PictureUpgradeTest, AnOlderFileKeepsThePicturesShownAndEachAccountsLastThree) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "tresk.db";
+    {
+        Database older(file, 7);
+        for (const auto& [email, avatar] :
+             {std::pair{"jo@example.org", 105}, {"al@example.org", 101}}) {
+            older.run(
+                "INSERT INTO users (email, name, password_hash, avatar_id, rating)"
+                " VALUES (?, 'Jo', '-', ?, 1000)",
+                email, avatar);
+        }
+        // Jo's six uploads, of which Al shows the first as pictures could be shown before.
+        for (int id = 101; id <= 106; ++id) {
+            older.run("INSERT INTO pictures (id, owner_id, uploaded, jpeg) VALUES (?, 11, ?, '')",
+                      id, id);
+        }
+        older.run("INSERT INTO pictures (id, owner_id, uploaded, jpeg) VALUES (200, 0, 1, '')");
+        older.run("INSERT INTO pictures (id, owner_id, uploaded, jpeg) VALUES (300, 12, 1, '')");
+    }
+    Database upgraded(file);
+    std::vector<int> kept;
+    for (auto row = upgraded.query("SELECT id FROM pictures ORDER BY id"); row.executeStep();) {
+        kept.push_back(row.getColumn(0));
+    }
+    EXPECT_THAT(kept, ElementsAre(101, 104, 105, 106, 200, 300));
 }
 
 }  // namespace

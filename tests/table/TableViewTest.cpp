@@ -1,3 +1,5 @@
+#include <set>
+
 #include "OfflineTable.h"
 #include "TableShapes.h"
 #include "table/Flights.h"
@@ -50,7 +52,7 @@ TEST_F(TableViewTest, TheEndOfTheGameLeavesScoresNamesAndResultInView) {
         prefs.set_int(pref::kWaitAskOnline, prompts_left);
         finish_as_winner("opponent1");
         world.run_for(3);
-        EXPECT_FALSE(rings_a_seat(view()));
+        EXPECT_FALSE(rings_a_seat(view()) || fills_a_bar(view()));
         ASSERT_TRUE(app.find(panel));
         expect_clear_of_the_table(app, view(), *app.find(panel));
     }
@@ -101,9 +103,15 @@ TEST_F(TableViewTest, TheSelectionKeepsTheLastThreeCardsThroughAResize) {
     EXPECT_TRUE(app.shows("Select 3 cards to discard"));
 }
 
+// The detail holds a computer player's panel, and the back key closes the detail alone.
 TEST_F(TableViewTest, TheMeldWidgetWaitsWhileItsDetailIsRead) {
     open();
-    play_until([&] { return app.find("MeldInfoButton") != nullptr; });
+    std::set<int> shown;
+    const auto note_panel = [&] {
+        if (view().objects.MeldWidget->active) shown.insert(table().turn);
+        return false;
+    };
+    play_until([&] { return note_panel() || (app.find("MeldInfoButton") && table().turn != 1); });
     const int seat = table().turn;
     app.tap_at({5, 600});
     app.tap("MeldInfoButton");
@@ -112,8 +120,10 @@ TEST_F(TableViewTest, TheMeldWidgetWaitsWhileItsDetailIsRead) {
         app.shows("Total: " + std::to_string(table().seat(seat).melds.points) + " meld points"));
     EXPECT_EQ(table().turn, seat);
     app.back();
-    world.run_for(4.3);
-    EXPECT_TRUE(table().turn != seat || !view().meld_waiting);
+    EXPECT_FALSE(app.find("MeldDetailPanel"));
+    EXPECT_TRUE(app.find("MeldWidget"));
+    world.run_until(note_panel, 15);
+    EXPECT_EQ(shown.size(), 3U);
 }
 
 // The back key closes the panel of melds, as its OK does, and leaves the table only after.
@@ -121,6 +131,7 @@ TEST_F(TableViewTest, TheBackKeyClosesTheMeldsBeforeItLeaves) {
     open();
     play_until([&] { return app.find("MeldInfoButton") != nullptr; });
     app.back();
+    EXPECT_FALSE(app.find("MeldWidget"));
     world.run_for(0.05);
     ASSERT_EQ(app.scene_name(), scenes::kTable);
     EXPECT_FALSE(view().meld_waiting);

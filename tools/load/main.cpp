@@ -18,6 +18,7 @@
 #include "load/Occupation.h"
 #include "load/Siege.h"
 #include "load/SignUpFlood.h"
+#include "load/Start.h"
 #include "load/UpdateUserFlood.h"
 #include "load/WaitingRoom.h"
 #include "rig/ServiceProcess.h"
@@ -41,15 +42,17 @@ constexpr Seconds kRealSpan = 15s;
 
 constexpr const char* kHelp = R"(Usage: tresk-load [sign-ups | log-ins | accounts]
 Measures tresk-service over loopback and in this process, and prints the figures: polls of 1,000
-games, a session key check, the lobby's requests among 1,000 and 1,000,000 users, a siege of idle
+games, a session key check, the lobby's requests among 1,000 and 1,000,000 users, the start among
+1,000,000 accounts beside SQLite's check of the same file, a siege of idle
 connections, a page while 21 addresses hold all the connections they can, the leaders and the top-rated page among 1,000 and 1,000,000 accounts, a waiting check-in among 3 and 60
 users who block each other, and log-ins during floods of account changes, of unknown e-mails and of sign-ups. It runs
 for some minutes and starts the tresk-service beside it.
   sign-ups    only the flood of sign-ups
   log-ins     only the log-ins during floods of account changes and of unknown e-mails
   occupation  only the page while a few addresses hold all the connections they can
-  accounts    only the lobby among 1,000,000 users, and the housekeeping of 100,000 keys (a start
-              among expired ones, the hourly save of used ones), which the whole run also measures
+  accounts    only the lobby among 1,000,000 users, the start among as many, which checks the
+              file, and the housekeeping of 100,000 keys (a start among expired ones, the hourly
+              save of used ones), which the whole run also measures
   -h, --help  this text
 )";
 
@@ -231,6 +234,7 @@ int main(int argc, char** argv) try {
     }
     if (option == "accounts") {
         tresk::measure_lobby();
+        tresk::measure_start();
         tresk::measure_keys();
         return 0;
     }
@@ -239,6 +243,7 @@ int main(int argc, char** argv) try {
         for (const int games : {10, tresk::kGames}) tresk::measure_check_in_cost(games);
         tresk::measure_key_check();
         tresk::measure_lobby();
+        tresk::measure_start();
         tresk::measure_keys();
         tresk::measure_siege();
         tresk::measure_occupation();

@@ -1,18 +1,42 @@
 #include "rig/ServiceProcess.h"
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <stdexcept>
 
 namespace tresk {
+namespace {
 
-ServiceProcess::ServiceProcess(std::vector<std::string> arguments) {
+// For this process and all that it starts, as a filter of the system calls would.
+void refuse_pidfd_open() {
+    std::array<sock_filter, 4> filter{{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_pidfd_open, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    }};
+    const sock_fprog program{.len = filter.size(), .filter = filter.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        _exit(126);
+    }
+}
+
+}  // namespace
+
+ServiceProcess::ServiceProcess(std::vector<std::string> arguments, const ServiceLaunch& launch) {
     arguments.insert(arguments.begin(), TRESK_SERVICE_PROGRAM);
+    arguments.insert(arguments.begin(), launch.through.begin(), launch.through.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -24,7 +48,8 @@ ServiceProcess::ServiceProcess(std::vector<std::string> arguments) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // a crashed test leaves no service behind
         dup2(ends[1], STDOUT_FILENO);
         dup2(ends[1], STDERR_FILENO);
-        execv(argv[0], argv.data());
+        if (launch.without_pidfd_open) refuse_pidfd_open();
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(ends[1]);

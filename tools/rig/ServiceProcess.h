@@ -7,12 +7,18 @@
 
 namespace tresk {
 
+// How the program is started, for the faults of a machine.
+struct ServiceLaunch {
+    std::vector<std::string> through;  // a command that runs the program, as "unshare ..."
+    bool without_pidfd_open = false;   // as on older kernels or under a system call filter
+};
+
 // The program tresk-service as a child process. Whoever uses it adds the program to its
 // dependencies. It is killed with this object at the latest.
 class ServiceProcess {
   public:
     // Returns once the program listens or has ended.
-    explicit ServiceProcess(std::vector<std::string> arguments);
+    explicit ServiceProcess(std::vector<std::string> arguments, const ServiceLaunch& launch = {});
     ~ServiceProcess();
 
     ServiceProcess(const ServiceProcess&) = delete;

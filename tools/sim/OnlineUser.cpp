@@ -7,6 +7,8 @@ namespace tresk {
 namespace {
 
 constexpr double kTapAgain = 0.5;
+// Each closes one thing that covers the table: a notice, the log, a detail, a panel.
+constexpr int kMostBackPresses = 5;
 
 // When the turn clock shows "Time's up!"; the table moves for the user 0.75 s later.
 double clock_of(Prompt prompt, const HouseRules& rules) {
@@ -98,10 +100,16 @@ void OnlineUser::leave(Exit exit) {
     table_ = nullptr;
     if (exit == Exit::Crash) app.kill();
     if (exit == Exit::LoseNetwork) app.device.http.handler = {};
-    if (exit == Exit::Quit) {
-        for (int presses = 0; presses < 3 && !app.find("ConfirmButton"); ++presses) app.back();
-        app.tap("ConfirmButton");
-    }
+    if (exit == Exit::Quit) quit(0);
+}
+
+// As a person does: a press, a look at what it did, and another, until the table asks.
+void OnlineUser::quit(int presses) {
+    const OnlineGame* table = app.running() ? app.controller<OnlineGame>() : nullptr;
+    if (!table || table->game_over()) return;
+    if (app.find("ConfirmButton") || presses == kMostBackPresses) return app.tap("ConfirmButton");
+    app.back();
+    world_.after(kTapAgain, [this, presses] { quit(presses + 1); });
 }
 
 double OnlineUser::seconds(double least, double most) {

@@ -47,6 +47,7 @@ class OnlineUser {
     std::optional<double> thinking_time();
     void answer(int prompt_number);
     void chat();
+    void quit(int presses);
     double seconds(double least, double most);
     bool chance(int percent) { return random_.range(0, 100) < percent; }
     int my_position() const;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ChatLines.h"
 #include "core/Common.h"
 #include "core/Scoring.h"
-#include "core/TextRules.h"
 #include "platform/Random.h"
 #include "service/game/Answers.h"
 
@@ -14,7 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using Stage = Barriers::Stage;
 
-constexpr int kLongestChat = 24;
 // A player is offered one line a hand, so the same line this soon is the same request.
 constexpr GameTime kChatEcho = 10s;
 // One line a second, with room for a burst, so that nobody's talk crowds the others' mailboxes.
@@ -63,10 +62,8 @@ std::string Game::check_in(const GameRequest& request) {
 
 std::string Game::send_chat(const GameRequest& request) {
     const std::string line = Common::get_xml_data(request.text, "chat");
-    const bool readable = is_utf8(line) && Common::is_safe_name(line);
-    if (line.empty() || Common::text_length(line) > kLongestChat || !readable) {
-        return answers::status(answers::Status::Refused);
-    }
+    // Only a modified app sends another text, which every other app would draw as it stands.
+    if (!is_chat_line(line)) return answers::status(answers::Status::Refused);
     Client& speaker = clients_[request.seat];
     if (line == speaker.last_chat && request.now - speaker.last_chat_at < kChatEcho) {
         return answers::ok();

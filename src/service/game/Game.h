@@ -56,6 +56,8 @@ class Game {
     std::string get_bot_turn(const GameRequest& request);
     void quit(int user_id, GameTime now);
     void tick(GameTime now);
+    // Nothing could be heard for `length` from `from`, which the clocks of silence leave out.
+    void pause(GameTime from, GameTime length);
     // Nobody is left, and those who were removed have had time to learn it.
     bool is_forgotten(GameTime now) const;
 

@@ -49,6 +49,11 @@ void Game::tick(GameTime now) {
     for (int seat : stuck) remove(seat, now, stuck);
 }
 
+void Game::pause(GameTime from, GameTime length) {
+    seating_.pause(from, length);
+    if (last_progress_ < from) last_progress_ += length;
+}
+
 bool Game::is_forgotten(GameTime now) const {
     return now - last_progress_ > kLingering && seating_.people().empty();
 }

@@ -1,6 +1,7 @@
 #include "service/game/Games.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Common.h"
 #include "core/Roster.h"
@@ -11,6 +12,11 @@ namespace tresk::service {
 namespace {
 
 using answers::Status;
+using namespace std::chrono_literals;
+
+constexpr GameTime kTickInterval = 1s;
+// Later than this, the tick was held up by more than a busy moment.
+constexpr GameTime kLatestTick = 2 * kTickInterval;
 
 // How a request names its game and its sender, and its answer the status.
 struct Form {
@@ -155,6 +161,14 @@ void Games::quit(int user_id, GameTime now) {
 }
 
 void Games::tick(GameTime now) {
+    const std::optional<GameTime> last = std::exchange(last_tick_, now);
+    if (last && now - *last > kLatestTick) {
+        // Stopped, swapped out or a paused machine: the requests that waited are read before
+        // anybody is judged, and nobody's silence counts the time when nobody could be heard.
+        const GameTime due = *last + kTickInterval;
+        for (auto& [id, game] : games_) game->pause(due, now - due);
+        return;
+    }
     for (auto& [id, game] : games_) game->tick(now);
     std::erase_if(games_, [&](const auto& entry) {
         const bool forgotten = entry.second->is_forgotten(now);

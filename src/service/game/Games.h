@@ -34,7 +34,8 @@ class Games {
 
     // Does what "send_i_quit.php" does.
     void quit(int user_id, GameTime now);
-    // Notices missing players and forgets finished games. Call it about once a second.
+    // Notices missing players and forgets finished games. Call it about once a second: a later
+    // call means that the service itself stood still meanwhile.
     void tick(GameTime now);
 
     // True for as long as a person sits at the table.
@@ -52,6 +53,7 @@ class Games {
     KeyOwner key_owner_;
     std::unordered_map<int, std::unique_ptr<Game>> games_;
     std::unordered_map<int, int> game_of_user_;
+    std::optional<GameTime> last_tick_;
 };
 
 }  // namespace tresk::service

@@ -22,6 +22,7 @@ Seating::Seating(const GameSetup& setup, GameTime now) {
         const int user_id = setup.user_ids.at(seat - 1);
         seats_[seat] = {.user_id = user_id,
                         .kind = is_robot(user_id) ? Kind::Robot : Kind::Person,
+                        .heard = now,
                         .expected_by = now + kTimeToArrive};
     }
     if (const auto seats = people(); !seats.empty()) bot_master_ = seats.front();
@@ -44,10 +45,17 @@ std::vector<int> Seating::people() const {
 
 void Seating::hear(int seat, GameTime now) {
     Occupant& person = seats_[seat];
+    person.heard = now;
     person.expected_by = now + kLongestSilence;
     person.first_beat = std::min(person.first_beat, now);
     // Anything sooner is the first beat arriving twice.
     if (now - person.first_beat >= kAnswerTimeOut) person.beat_twice = true;
+}
+
+void Seating::pause(GameTime from, GameTime length) {
+    for (Occupant& occupant : seats_.values) {
+        if (occupant.heard < from) occupant.expected_by += length;
+    }
 }
 
 bool Seating::robots_are_driven() const {

@@ -26,6 +26,9 @@ class Seating {
 
     void hear(int seat, GameTime now);
     bool is_silent(int seat, GameTime now) const { return now > seats_[seat].expected_by; }
+    // The service heard nobody for `length` from `from`: what was heard before waits that long
+    // more.
+    void pause(GameTime from, GameTime length);
 
     int bot_master() const { return bot_master_; }
     // False while there are robots and their master may not have learnt its role yet.
@@ -42,6 +45,7 @@ class Seating {
     struct Occupant {
         int user_id = 0;
         Kind kind = Kind::Robot;
+        GameTime heard{};  // the last time, or the start
         GameTime expected_by{};
         GameTime first_beat = GameTime::max();
         bool beat_twice = false;

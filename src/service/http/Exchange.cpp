@@ -3,7 +3,9 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <utility>
 
 namespace tresk::service {
@@ -31,6 +33,30 @@ MHD_Result gather(void* gathered, MHD_ValueKind, const char* name, const char* v
     return MHD_YES;
 }
 
+// RFC 9110's token: what a header name is made of.
+bool is_token(std::string_view text) {
+    constexpr std::string_view kSigns = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::ranges::all_of(text, [&](unsigned char letter) {
+        return std::isalnum(letter) || kSigns.find(static_cast<char>(letter)) != kSigns.npos;
+    });
+}
+
+struct Lines {
+    std::size_t size;  // of the request's head, as it came
+    bool plain = true;
+};
+
+// As sent, a value lies a colon and some spaces after its name, in the head. libmicrohttpd keeps
+// a space before the colon in the name, and appends a folded line to the name, kept elsewhere.
+MHD_Result check_line(void* lines, MHD_ValueKind, const char* name, std::size_t name_size,
+                      const char* value, std::size_t) {
+    auto& [size, plain] = *static_cast<Lines*>(lines);
+    const std::uintptr_t gap = reinterpret_cast<std::uintptr_t>(value) -
+                               reinterpret_cast<std::uintptr_t>(name + name_size);
+    plain = is_token({name, name_size}) && gap >= 1 && gap <= size;
+    return plain ? MHD_YES : MHD_NO;
+}
+
 std::optional<std::uint64_t> number(std::string_view text) {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -41,7 +67,10 @@ std::optional<std::uint64_t> number(std::string_view text) {
 }  // namespace
 
 Exchange::Exchange(MHD_Connection* connection, const char* target, bool over_tls)
-    : request{.target = target ? target : ""}, connection_(connection), over_tls_(over_tls) {}
+    : request{.target = target ? target : ""},
+      connection_(connection),
+      raw_target_(target),
+      over_tls_(over_tls) {}
 
 Exchange::~Exchange() {
     if (form_reader_) MHD_destroy_post_processor(form_reader_);
@@ -51,12 +80,16 @@ bool Exchange::take_headers() {
     return !std::exchange(has_headers_, true);
 }
 
-Heading Exchange::heading(const char* method) const {
+Heading Exchange::heading(const char* method, const char* version) const {
     const std::vector<std::string_view> hosts = values(MHD_HTTP_HEADER_HOST);
     const std::vector<std::string_view> lengths = values(MHD_HTTP_HEADER_CONTENT_LENGTH);
     const std::vector<std::string_view> types = values(MHD_HTTP_HEADER_CONTENT_TYPE);
     const auto length = lengths.empty() ? std::nullopt : number(lengths.front());
     const bool chunked = !values(MHD_HTTP_HEADER_TRANSFER_ENCODING).empty();
+    const MHD_ConnectionInfo* head =
+        MHD_get_connection_info(connection_, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    Lines lines{.size = head ? head->header_size : 0};
+    MHD_get_connection_values_n(connection_, MHD_HEADER_KIND, check_line, &lines);
     return {.method = method,
             .target = request.target,
             .host = hosts.empty() ? nullptr : hosts.front().data(),
@@ -65,7 +98,10 @@ Heading Exchange::heading(const char* method) const {
             .length = length,
             .lengths = lengths.size(),
             .chunked = chunked,
-            .content_type = types.empty() ? "" : types.front()};
+            .content_type = types.empty() ? "" : types.front(),
+            // The version comes one space after the whole target, in the same buffer.
+            .whole_target = raw_target_ && version == raw_target_ + request.target.size() + 1,
+            .plain_headers = lines.plain};
 }
 
 std::vector<std::string_view> Exchange::values(const char* header) const {

@@ -23,7 +23,7 @@ class Exchange {
 
     // True only the first time: libmicrohttpd calls once for the headers alone.
     bool take_headers();
-    Heading heading(const char* method) const;
+    Heading heading(const char* method, const char* version) const;
     // Every value of a header, in the order sent.
     std::vector<std::string_view> values(const char* header) const;
 
@@ -44,6 +44,7 @@ class Exchange {
 
   private:
     MHD_Connection* connection_;
+    const char* raw_target_;  // in libmicrohttpd's buffer, which it cuts at a NUL
     const bool over_tls_;
     const char* allow_ = nullptr;
     FormFields fields_;

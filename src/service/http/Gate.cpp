@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace tresk::service {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 constexpr std::string_view kLoopbackNames[] = {"localhost", "127.0.0.1", "[::1]"};
 constexpr std::size_t kPartOverhead = 1024;  // a boundary and the headers of one part
 constexpr std::string_view kMultipart = "multipart/form-data";
+constexpr unsigned kLastPort = 65535;
 
 std::string lower(std::string_view text) {
     std::string result(text);
@@ -17,8 +19,10 @@ std::string lower(std::string_view text) {
 }
 
 bool is_port(std::string_view text) {
-    return !text.empty() && text.size() <= 5 &&
-           std::ranges::all_of(text, [](unsigned char digit) { return std::isdigit(digit); });
+    unsigned port = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, port);
+    return !text.empty() && error == std::errc() && last == end && port <= kLastPort;
 }
 
 // "multipart/form-data" of "Multipart/Form-Data ; boundary=x".
@@ -28,12 +32,14 @@ std::string media_type(std::string_view content_type) {
     return lower(type.substr(0, end == type.npos ? 0 : end + 1));
 }
 
-// "example.org" of "example.org:443" or "[::1]" of "[::1]:80"; empty when it is no host.
-std::string_view without_port(std::string_view authority) {
+// "example.org" of "example.org:443" or "[::1]" of "[::1]:80"; nothing when it is no host.
+std::optional<std::string_view> without_port(std::string_view authority) {
     const std::size_t end =
         authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':');
     if (end == authority.npos || end == authority.size()) return authority;
-    if (end == 0 || authority[end] != ':' || !is_port(authority.substr(end + 1))) return "";
+    if (end == 0 || authority[end] != ':' || !is_port(authority.substr(end + 1))) {
+        return std::nullopt;
+    }
     return authority.substr(0, end);
 }
 
@@ -44,7 +50,7 @@ std::string_view host_of(std::string_view url) {
     }
     url = url.substr(0, url.find_first_of("/?#"));
     if (const std::size_t user = url.rfind('@'); user != url.npos) url.remove_prefix(user + 1);
-    return without_port(url);
+    return without_port(url).value_or("");
 }
 
 }  // namespace
@@ -63,6 +69,9 @@ std::size_t largest_body(FormFields fields) {
 }
 
 std::optional<Refusal> Gate::check(const Heading& heading, FormFields form) const {
+    if (!heading.whole_target || !heading.plain_headers) {
+        return Refusal{.status = 400, .body = "Malformed request\n"};
+    }
     // A proxy that read another length than ours would take a body for the next request. As after
     // every refusal from the headers, libmicrohttpd then ends the connection.
     if (heading.lengths > 1 || (heading.lengths > 0 && heading.chunked)) {
@@ -70,9 +79,9 @@ std::optional<Refusal> Gate::check(const Heading& heading, FormFields form) cons
     }
     // Two could name two services, and a proxy might have read the other.
     if (heading.hosts > 1) return Refusal{.status = 400, .body = "More than one Host\n"};
-    if (!heading.host || !names_us(heading.host)) {
-        return Refusal{.status = 421, .body = "This service has another name\n"};
-    }
+    const std::optional<bool> named = heading.host ? names_us(heading.host) : false;
+    if (!named) return Refusal{.status = 400, .body = "Malformed Host\n"};
+    if (!*named) return Refusal{.status = 421, .body = "This service has another name\n"};
     const bool takes_form = !form.empty();
     if (heading.method != "GET" && (heading.method != "POST" || !takes_form)) {
         return Refusal{.status = 405,
@@ -92,9 +101,10 @@ std::optional<Refusal> Gate::check(const Heading& heading, FormFields form) cons
     return std::nullopt;
 }
 
-bool Gate::names_us(std::string_view host) const {
-    const std::string name = lower(without_port(host));
-    return !name.empty() && std::ranges::find(names_, name) != names_.end();
+std::optional<bool> Gate::names_us(std::string_view host) const {
+    const std::optional<std::string_view> name = without_port(host);
+    if (!name) return std::nullopt;
+    return !name->empty() && std::ranges::find(names_, lower(*name)) != names_.end();
 }
 
 }  // namespace tresk::service

@@ -27,6 +27,11 @@ struct Heading {
     std::size_t lengths = 0;              // Content-Length headers
     bool chunked = false;
     std::string_view content_type;
+    // What a lax reading lets through and a proxy may read otherwise: a NUL that cut the target
+    // short, and a header other than a token, a colon and a value on one line (a space before the
+    // colon, or a folded line).
+    bool whole_target = true;
+    bool plain_headers = true;
 };
 
 // The most that a form of these fields takes, with the headers and boundaries of its parts.
@@ -44,7 +49,8 @@ class Gate {
     std::optional<Refusal> check(const Heading& heading, FormFields form) const;
 
   private:
-    bool names_us(std::string_view host) const;
+    // Nothing when the Host is no host and port.
+    std::optional<bool> names_us(std::string_view host) const;
 
     std::vector<std::string> names_;
 };

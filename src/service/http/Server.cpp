@@ -61,14 +61,14 @@ struct Server::Callbacks {
     }
 
     static MHD_Result proceed(void* server, MHD_Connection* connection, const char* /*path*/,
-                              const char* method, const char* /*version*/, const char* body,
+                              const char* method, const char* version, const char* body,
                               std::size_t* body_size, void** state) {
         Server& self = *static_cast<Server*>(server);
         Exchange& exchange = *static_cast<Exchange*>(*state);
         if (exchange.take_headers()) {
             self.header_deadlines_.heard(connection);
             self.connection_counts_.busy(connection);
-            const auto refusal = self.check_headers(connection, exchange, method);
+            const auto refusal = self.check_headers(connection, exchange, method, version);
             if (!refusal) return MHD_YES;
             self.request_deadlines_.heard(connection);
             return exchange.refuse(*refusal);
@@ -157,9 +157,9 @@ Networks Server::counted_networks(const Address& peer) const {
 }
 
 std::optional<Refusal> Server::check_headers(MHD_Connection* connection, Exchange& exchange,
-                                             const char* method) const {
+                                             const char* method, const char* version) const {
     const FormFields form = Service::form(exchange.request.target);
-    if (auto refusal = gate_.check(exchange.heading(method), form)) return refusal;
+    if (auto refusal = gate_.check(exchange.heading(method, version), form)) return refusal;
     const std::optional<Address> sender = sender_of(connection, exchange);
     if (!sender) return Refusal{.status = 400, .body = "X-Forwarded-For names no address\n"};
     exchange.sender = *sender;

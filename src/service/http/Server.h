@@ -63,7 +63,7 @@ class Server {
     bool is_trusted(const Address& peer) const;
     // Before any work: whether the request may go on, and then whom it counts for.
     std::optional<Refusal> check_headers(MHD_Connection* connection, Exchange& exchange,
-                                         const char* method) const;
+                                         const char* method, const char* version) const;
     // What a connection from this peer counts for: nothing for a trusted proxy.
     Networks counted_networks(const Address& peer) const;
     // Whom the limits per sender count this request for; empty when a trusted proxy names nobody.

@@ -4,8 +4,11 @@
 
 namespace tresk::service {
 
-Workers::Workers(int threads, std::size_t longest_queue, std::size_t longest_queue_per_sender)
-    : longest_queue_(longest_queue), longest_queue_per_sender_(longest_queue_per_sender) {
+Workers::Workers(int threads, std::size_t longest_queue, std::size_t longest_queue_per_sender,
+                 bool makes_room)
+    : longest_queue_(longest_queue),
+      longest_queue_per_sender_(longest_queue_per_sender),
+      makes_room_(makes_room) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -16,7 +19,9 @@ bool Workers::offer(const Networks& sender, const std::function<void()>& prepare
         if (stopping_ || !has_share(sender)) return false;
         const auto queue = queues_.find(sender.back());
         const std::size_t waiting = queue == queues_.end() ? 0 : queue->second.size();
-        if (waiting_ >= longest_queue_ && !(dropped = make_room(waiting))) return false;
+        if (waiting_ >= longest_queue_ && !(makes_room_ && (dropped = make_room(waiting)))) {
+            return false;
+        }
         prepare();
         const auto [own, is_new] = queues_.try_emplace(sender.back());
         own->second.push_back({sender, std::move(job)});
@@ -52,7 +57,8 @@ bool Workers::has_share(const Networks& sender) const {
 std::optional<Workers::Job> Workers::make_room(std::size_t waiting) {
     const auto most = std::ranges::max_element(
         queues_, {}, [](const Queues::value_type& queue) { return queue.second.size(); });
-    if (most == queues_.end() || most->second.size() <= waiting) return std::nullopt;
+    // Else the two would take turns dropping each other's newest.
+    if (most == queues_.end() || most->second.size() <= waiting + 1) return std::nullopt;
     if (most->second.size() == 1) std::erase(turns_, most);
     return take(most, true).job;
 }

@@ -18,8 +18,8 @@ namespace tresk::service {
 // Threads that take the waiting jobs of their senders in turn, so that a busy sender holds up a
 // newcomer by one job, not by all of its own. A sender is its widest network, an IPv4 address or
 // an IPv6 /48. Each of its networks has a bounded share of the waiting jobs, and when all places
-// are taken a sender with fewer waiting makes room by dropping the newest job of the sender with
-// the most.
+// are taken a sender that would still have fewer waiting than the sender with the most makes room
+// by dropping that one's newest job, unless the jobs were promised to be done.
 class Workers {
   public:
     // Told whether to do the work, or to give up because the workers are stopping or the job was
@@ -27,8 +27,9 @@ class Workers {
     using Job = std::function<void(bool cancelled)>;
 
     // Each sender's narrowest network has `longest_queue_per_sender` places, and each wider one
-    // twice the one within it.
-    Workers(int threads, std::size_t longest_queue, std::size_t longest_queue_per_sender);
+    // twice the one within it. `makes_room` false: a job is only cancelled by `stop`.
+    Workers(int threads, std::size_t longest_queue, std::size_t longest_queue_per_sender,
+            bool makes_room = true);
     ~Workers() { stop(); }
 
     // Calls `prepare` and later, on a worker, `job`; or neither, when there is no room.
@@ -44,7 +45,7 @@ class Workers {
     using Queues = std::map<std::string, std::deque<Waiting>>;
 
     bool has_share(const Networks& sender) const;
-    // The newest job of the sender with the most waiting, if that has more than `waiting`.
+    // The newest job of the sender with the most waiting, if that has more than `waiting` + 1.
     std::optional<Job> make_room(std::size_t waiting);
     // Leaves the sender's turn to the caller.
     Waiting take(Queues::iterator queue, bool newest);
@@ -52,6 +53,7 @@ class Workers {
 
     std::size_t longest_queue_;
     std::size_t longest_queue_per_sender_;
+    bool makes_room_;
     std::mutex mutex_;
     std::condition_variable changed_;
     Queues queues_;                       // only senders with waiting jobs

@@ -7,6 +7,7 @@
 
 #include "platform/Settings.h"
 #include "platform/Version.h"
+#include "service/http/MailQueue.h"
 #include "service/http/Server.h"
 #include "service/main/CommandLine.h"
 
@@ -58,14 +59,19 @@ void serve(const CommandLine& line) {
     const std::filesystem::path outbox = line.data / "outbox";
     const bool mails_wait = line.sendmail.empty();
     std::stop_source shutdown;
+    // A reset is answered once its mail waits; the program takes the mails at its own pace.
+    std::optional<MailQueue> mail_queue;
+    if (!mails_wait) {
+        mail_queue.emplace(sendmail_mailer(line.sendmail, complain, shutdown.get_token()),
+                           complain);
+    }
     const std::string site_url = line.site_url.empty() ? url : line.site_url;
     Service service({.salt = load_settings(std::getenv).salt,
                      .site_url = site_url,
                      .database = line.data / "tresk.db",
                      .now = system_clock(),
-                     .send_mail = mails_wait ? outbox_mailer(outbox)
-                                             : sendmail_mailer(line.sendmail, shutdown.get_token()),
-                     .recall_mail = mails_wait ? outbox_recall(outbox) : MailRecall()},
+                     .send_mail = mails_wait ? outbox_mailer(outbox) : mail_queue->mailer(),
+                     .recall_mail = mails_wait ? outbox_recall(outbox) : mail_queue->recall()},
                     random);
     const Server server(service, listener,
                         {.tls = tls,

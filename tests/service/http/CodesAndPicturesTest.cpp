@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 using Common::get_xml_data;
 using Common::get_xml_int;
 using Common::tagged;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -121,6 +122,43 @@ TEST_F(CodesAndPicturesTest, APictureUploadedWithoutAnAccountWaitsADayForOne) {
 
     call("delete_user.php", ann.user_id());
     EXPECT_EQ(download(taken).status, 404) << "it became Ann's";
+}
+
+TEST_F(CodesAndPicturesTest, AnAccountKeepsThePictureItShowsAndItsLastThreeUploads) {
+    const TestUser bob = sign_up(caller, "Bob");
+    const int bobs = upload(photo, "user_id=" + std::to_string(bob.id) + " -F sk=" + bob.key);
+    const auto show = [&](int id) {
+        const std::string fields = kVersionField + ann.user_id() + tagged("avatar_id", id);
+        ASSERT_EQ(get_xml_int(call("update_avatar.php", fields), "error"), 0) << id;
+    };
+    std::vector<int> anns;
+    const auto upload_as_ann = [&] {
+        anns.push_back(upload(photo, "user_id=" + std::to_string(ann.id) + " -F sk=" + ann.key));
+        pass(1s);
+    };
+    const auto kept = [&] {
+        std::vector<bool> kept;
+        for (const int id : anns) kept.push_back(download(id).status == 200);
+        return kept;
+    };
+    upload_as_ann();
+    show(anns[0]);
+    for (int i = 0; i < 5; ++i) upload_as_ann();
+    EXPECT_THAT(kept(), ElementsAre(true, false, false, true, true, true));
+    show(anns[0]);
+    EXPECT_THAT(kept(), ElementsAre(true, false, false, true, true, true)) << "saved again";
+    show(anns[4]);
+    EXPECT_THAT(kept(), ElementsAre(false, false, false, true, true, true)) << "shown nowhere";
+    show(3);
+    EXPECT_THAT(kept(), ElementsAre(false, false, false, true, true, true));
+
+    pass(1s);
+    const int device = upload(photo, "device_id=ABCDEF123456");  // one of her last three now
+    show(device);
+    upload_as_ann();
+    EXPECT_THAT(kept(), ElementsAre(false, false, false, false, false, true, true));
+    EXPECT_EQ(download(device).status, 200);
+    EXPECT_EQ(download(bobs).status, 200) << "it is somebody else's";
 }
 
 TEST_F(CodesAndPicturesTest, ThePicturesNextToOnesOwnAreNobodysToTake) {

@@ -94,6 +94,27 @@ TEST(ConnectionCountsTest, RoomComesFromTheNextBusiestWhenTheBusiestHasNoIdlePla
     EXPECT_TRUE(places.is_shut(4)) << "of the next busiest";
 }
 
+// What a closed connection held it gives back: its place among all, and its sender's rank.
+TEST(ConnectionCountsTest, AClosedConnectionGivesBackItsPlaceAndItsSendersRank) {
+    ConnectionCounts counts(4, 0);
+    const Places places;
+    const auto add = [&](std::size_t i, const Networks& sender) {
+        counts.add(places.connection(i), places.socket(i), sender);
+    };
+    const Networks slash48 = in_one_slash48(1, 1);
+    for (const std::size_t i : {0, 1, 2, 3}) add(i, slash48);
+    for (const std::size_t i : {1, 2, 3}) counts.remove(places.connection(i));
+    for (const std::size_t i : {4, 5, 6}) {
+        ASSERT_TRUE(counts.admit({"192.0.2.1"})) << i;
+        add(i, {"192.0.2.1"});
+    }
+    for (std::size_t i = 0; i <= 6; ++i) ASSERT_FALSE(places.is_shut(i)) << i;
+
+    ASSERT_TRUE(counts.admit({"192.0.2.2"}));
+    EXPECT_TRUE(places.is_shut(4)) << "of the sender that holds 3";
+    EXPECT_FALSE(places.is_shut(0)) << "of the /48, which held 4 once and holds 1 now";
+}
+
 TEST(ConnectionCountsTest, ANewcomerHoldsWhatItsWidestNetworkHolds) {
     ConnectionCounts counts(11, 4);
     const Places places;

@@ -19,6 +19,7 @@ namespace tresk::service {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using Common::tagged;
 using testing::HasSubstr;
 
@@ -201,6 +202,21 @@ TEST_F(DefencesTest, AnIpv6SubnetIsOneSenderAndOnlyAProxyNamesTheClient) {
     EXPECT_EQ(taken(kOtherAddress, anywhere, 11), 10);
 }
 
+TEST_F(DefencesTest, SignUpsAlsoCountAnIpv6AddressByItsSlash56AndSlash48) {
+    const Served served(service, {.trusted_proxies = {*Address::parse("127.0.0.1")}});
+    // 20 /64s of one /48, three to a /56, each trying 12 times.
+    std::vector<int> taken;
+    for (int i = 0; i < 20; ++i) {
+        const std::string client =
+            "2001:db8:5:" + std::to_string(i / 3 + 1) + "0" + std::to_string(i % 3) + "::1";
+        const auto forwarded = [&](int) { return "X-Forwarded-For: " + client + "\r\n"; };
+        taken.push_back(signed_up(served, "127.0.0.1", forwarded, 12));
+    }
+    EXPECT_THAT(taken, testing::ElementsAreArray({10, 10, 0, 10, 10, 0, 0, 0, 0, 0,  //
+                                                  0,  0,  0, 0,  0,  0, 0, 0, 0, 0}))
+        << "a /56 opens 20 accounts and a /48 40";
+}
+
 TEST_F(DefencesTest, TheProxysLastEntryNamesTheClientWithOrWithoutAPort) {
     const Served served(service, {.trusted_proxies = {*Address::parse("127.0.0.1")}});
     const auto line = [](const std::string& entries) {
@@ -338,6 +354,34 @@ TEST_F(DefencesTest, TwoLengthsAreRefusedAndEndTheConnection) {
     }
 }
 
+TEST_F(DefencesTest, LaxHeadersAreRefusedAndEndTheConnection) {
+    const Served served(service, {});
+    const std::string get = "GET /privacy HTTP/1.1\r\nHost: localhost\r\n";
+    const struct {
+        const char* name;
+        std::string request;
+        int status;
+    } cases[]{
+        {"a space before a colon", get + "Transfer-Encoding : chunked\r\n\r\n0\r\n\r\n", 400},
+        {"a tab before a colon", get + "Content-Length\t: 5\r\n\r\nhello", 400},
+        {"a folded line", get + "Accept: */*\r\n Content-Length: 42\r\n\r\n", 400},
+        {"a folded tab", get + "Accept: */*\r\n\tContent-Length: 42\r\n\r\n", 400},
+        {"a folded word", get + "Transfer-Encoding: gzip\r\n chunked\r\n\r\n0\r\n\r\n", 400},
+        {"a NUL in the path", "GET /\0privacy HTTP/1.1\r\nHost: localhost\r\n\r\n"s, 400},
+        {"no space after a colon", "GET /privacy HTTP/1.1\r\nHost:localhost\r\n\r\n", 200},
+        {"tabs around a value", get + "Accept:\t*/*\t\r\n\r\n", 200},
+    };
+    for (const auto& [name, request, status] : cases) {
+        Connection connection(served.listener.port());
+        // What follows would be a second request to a reader that took the first for whole.
+        connection.write(request + get + "\r\n");
+        EXPECT_EQ(connection.await_answer().status, status) << name;
+        if (status == 400) {
+            EXPECT_TRUE(hangs_up(connection, 2s)) << name;
+        }
+    }
+}
+
 TEST_F(DefencesTest, AnswersOnlyRequestsThatNameTheService) {
     const Served served(service, {.site_url = "https://Tresk.example.org/"});
     const std::string reset = signed_target(salt, "password_reset.php",
@@ -358,8 +402,12 @@ TEST_F(DefencesTest, AnswersOnlyRequestsThatNameTheService) {
         {"localhost.attacker.example", 421},
         {"127.0.0.1.attacker.example", 421},
         {"tresk.example.org.attacker.example", 421},
-        {"localhost:http", 421},
-        {"[::1", 421},
+        {"localhost:65535", 200},
+        {"localhost:65536", 400},
+        {"localhost:99999", 400},
+        {"localhost:http", 400},
+        {"localhost:-1", 400},
+        {"[::1", 400},
         {"", 421},
         {"localhost\r\nHost: localhost", 400},
         {"localhost\r\nHost: attacker.example", 400},
@@ -386,11 +434,15 @@ TEST_F(DefencesTest, NamesDependOnWhereTheServiceListens) {
     EXPECT_EQ(check("127.0.0.1:8642")->status, 421);
 
     // A service on every address is reached from afar by any name that a request gives.
+    // Addresses only: a bare system may have no entry for the name localhost.
     const struct {
         const char* host;
         bool loopback;
-    } hosts[]{{"127.0.0.1", true},        {"localhost", true}, {"::1", true},
-              {"::ffff:127.0.0.1", true}, {"0.0.0.0", false},  {"::", false}};
+    } hosts[]{{"127.0.0.1", true},
+              {"::1", true},
+              {"::ffff:127.0.0.1", true},
+              {"0.0.0.0", false},
+              {"::", false}};
     for (const auto& [host, loopback] : hosts) EXPECT_EQ(is_loopback(host), loopback) << host;
 }
 

@@ -176,8 +176,16 @@ TEST(OwnersTest, StrangersShutOutNeitherTheLogInsNorTheResetsOfTheOwnersAddresse
         return status("password_reset.php", kVersionField + tagged("email", user.email), from);
     };
     const TestUser ann = sign_up(loopback->caller(), "Ann");
+    // The latest 8 addresses are known: the usual one came back after 7 others, and a ninth
+    // pushed out the oldest.
     const char* usual = "127.0.0.2";
+    const char* others[] = {"127.0.0.11", "127.0.0.12", "127.0.0.13", "127.0.0.14",
+                            "127.0.0.15", "127.0.0.16", "127.0.0.17"};
+    const char* latest = "127.0.0.18";
     ASSERT_EQ(login(ann, ann.password, usual), 0);
+    for (const char* other : others) ASSERT_EQ(login(ann, ann.password, other), 0) << other;
+    ASSERT_EQ(login(ann, ann.password, usual), 0);
+    ASSERT_EQ(login(ann, ann.password, latest), 0);
     loopback.reset();
     loopback = start();
 
@@ -187,10 +195,19 @@ TEST(OwnersTest, StrangersShutOutNeitherTheLogInsNorTheResetsOfTheOwnersAddresse
     for (const char* stranger : {"127.0.0.6", "127.0.0.7", "127.0.0.8", "127.0.0.9"}) {
         for (int i = 0; i < 3; ++i) reset(ann, stranger);
     }
-    EXPECT_EQ(login(ann, ann.password, usual), 0);
-    EXPECT_EQ(reset(ann, usual), 0);
-    EXPECT_EQ(login(ann, ann.password, "127.0.0.10"), 9) << "a new address is a stranger's";
-    EXPECT_EQ(reset(ann, "127.0.0.10"), 9);
+    const struct {
+        const char* from;
+        int expected;
+    } cases[]{
+        {usual, 0},
+        {latest, 0},
+        {others[0], 9},     // the oldest, forgotten
+        {"127.0.0.10", 9},  // a new address is a stranger's
+    };
+    for (const auto& [from, expected] : cases) {
+        EXPECT_EQ(login(ann, ann.password, from), expected) << from;
+        EXPECT_EQ(reset(ann, from), expected) << from;
+    }
 }
 
 std::unique_ptr<Connection> ask_reset(const Loopback& loopback, const char* from,

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "core/Common.h"
@@ -26,13 +29,27 @@ using testing::Not;
 
 class ProgramTest : public testing::Test {
   protected:
-    void start(std::vector<std::string> more = {}) {
+    void start(std::vector<std::string> more = {}, const ServiceLaunch& launch = {}) {
         more.insert(more.begin(), {"--port", std::to_string(port), "--data", data});
-        process.emplace(more);
+        process.emplace(more, launch);
         port = process->port();
         ASSERT_NE(port, 0) << process->output();
     }
     std::string run(const std::string& command) const { return shell(folder.path, command); }
+    // What the file holds once it holds something, or after ten seconds.
+    std::string when_written(const std::string& file) const {
+        return run("for i in $(seq 1000); do [ -s " + file + " ] && break; sleep 0.01; done; cat " +
+                   file + " 2>/dev/null");
+    }
+    // A mail program of these lines, which the service then uses.
+    void start_with_sendmail(const std::string& script, const ServiceLaunch& launch = {}) {
+        std::ofstream(folder.path / "sendmail") << "#!/bin/sh\n" + script;
+        run("chmod +x sendmail");
+        start({"--sendmail", folder.path / "sendmail"}, launch);
+    }
+    std::string reset(const TestUser& user) {
+        return call("password_reset.php", kVersionField + tagged("email", user.email));
+    }
     // Makes a certificate and its key, "cert" and "key", and serves TLS with them.
     void start_tls(const std::string& key_kind) {
         run("openssl req -x509 -newkey " + key_kind + " -nodes -subj /CN=test" +
@@ -113,13 +130,89 @@ TEST_F(ProgramTest, KeepsSecretsOutOfItsFilesAndOutputAndStopsCleanly) {
 }
 
 TEST_F(ProgramTest, HandsMailToSendmail) {
-    std::ofstream(folder.path / "sendmail") << "#!/bin/sh\n(echo \"$@\"; cat) > \"$0.got\"\n";
-    run("chmod +x sendmail");
-    start({"--sendmail", folder.path / "sendmail"});
+    start_with_sendmail("(echo \"$@\"; cat) > \"$0.got\"\n");
     const TestUser ann = sign_up(call, "Ann");
-    EXPECT_EQ(call("password_reset.php", kVersionField + tagged("email", ann.email)),
-              "<error>0</error>");
-    EXPECT_THAT(run("cat sendmail.got"), HasSubstr("-t -i\nTo: ann@example.org\nSubject: "));
+    EXPECT_EQ(reset(ann), "<error>0</error>");
+    EXPECT_THAT(when_written("sendmail.got"), HasSubstr("-t -i\nTo: ann@example.org\nSubject: "));
+}
+
+TEST_F(ProgramTest, AnswersAResetWhileTheMailProgramTakesItsTimeAndStillSendsIt) {
+    start_with_sendmail(
+        "for i in $(seq 1000); do [ -e \"$0.go\" ] && break; sleep 0.01; done\n"
+        "cat > \"$0.got\"\n");
+    const TestUser ann = sign_up(call, "Ann");
+    auto answer = std::async(std::launch::async, [&] { return reset(ann); });
+    ASSERT_EQ(answer.wait_for(std::chrono::seconds(5)), std::future_status::ready)
+        << "the answer waits for the mail";
+    EXPECT_EQ(answer.get(), "<error>0</error>");
+    EXPECT_EQ(run("ls sendmail.got 2>/dev/null"), "");
+    run("touch sendmail.go");
+    EXPECT_THAT(when_written("sendmail.got"), HasSubstr("To: ann@example.org\n"));
+}
+
+TEST_F(ProgramTest, LogsOnlyTheStartOfWhatTheMailProgramPrints) {
+    start_with_sendmail(
+        "head -c 20000 /dev/zero | tr '\\0' o\nhead -c 20000 /dev/zero | tr '\\0' e >&2\n"
+        "echo sent > \"$0.got\"\n");
+    reset(sign_up(call, "Ann"));
+    when_written("sendmail.got");
+    EXPECT_EQ(process->stop(SIGTERM), 0);
+    const std::string& log = process->output();
+    EXPECT_LT(log.size(), 10'000u);
+    for (const std::string stream : {"stdout: o", "stderr: e"}) {
+        EXPECT_THAT(log, HasSubstr("sendmail printed on " + stream));
+    }
+    EXPECT_THAT(log, HasSubstr(std::string(4096 - 1, 'e') + "... (15904 more bytes)\n"));
+}
+
+// A program that echoes its mail, whole on stderr, and on stdout cut off by the log within the
+// password.
+TEST_F(ProgramTest, LogsNoMailedPasswordThatTheMailProgramEchoes) {
+    start_with_sendmail(
+        "cat > \"$0.mail\"\n"
+        "at=$(grep -bo '^    [^ ]' \"$0.mail\" | cut -d: -f1)\n"
+        "{ head -c $((4096 - at - 4 - 5)) /dev/zero | tr '\\0' x; cat \"$0.mail\"; }\n"
+        "cat \"$0.mail\" >&2\n"
+        "mv \"$0.mail\" \"$0.got\"\n");
+    reset(sign_up(call, "Ann"));
+    when_written("sendmail.got");
+    const std::string mailed = run("sed -n 's/^    //p' sendmail.got | tr -d '\\n'");
+    ASSERT_EQ(mailed.size(), 14u);
+    EXPECT_EQ(process->stop(SIGTERM), 0);
+    const std::string& log = process->output();
+    EXPECT_THAT(log, HasSubstr("your profile:\n\n    (the password)\n"));
+    EXPECT_THAT(log, HasSubstr("your profile:\n\n    ... (")) << "cut within the password";
+    for (std::size_t part = 5; part <= mailed.size(); ++part) {
+        EXPECT_THAT(log, Not(HasSubstr(mailed.substr(0, part)))) << part;
+    }
+}
+
+TEST_F(ProgramTest, SeesTheMailProgramEndWhereTheKernelRefusesPidfdOpen) {
+    start_with_sendmail("cat > \"$0.got\"\n", {.without_pidfd_open = true});
+    ASSERT_EQ(run("grep Seccomp: /proc/" + std::to_string(process->id()) + "/status"),
+              "Seccomp:\t2\n");
+    reset(sign_up(call, "Ann"));
+    EXPECT_THAT(when_written("sendmail.got"), HasSubstr("To: ann@example.org\n"));
+    EXPECT_EQ(process->stop(SIGTERM), 0);
+    EXPECT_THAT(process->output(), Not(HasSubstr("a mail failed")));
+}
+
+TEST_F(ProgramTest, AResetWhoseMailCannotBeWrittenLeavesNoFileBehind) {
+    if (run("unshare -rm true 2>&1; echo $?") != "0\n") GTEST_SKIP() << "no user namespaces";
+    const std::string outbox = data + "/outbox";
+    std::filesystem::create_directories(outbox);
+    // The outbox alone on a small file system, full.
+    start({}, {.through = {"unshare", "-rm", "sh", "-c",
+                           "mount -t tmpfs -o size=8k tmpfs " + outbox + " && head -c 8192 " +
+                               "/dev/zero > " + outbox + "/filler; exec \"$@\"",
+                           "sh"}});
+    const TestUser ann = sign_up(call, "Ann");
+    EXPECT_EQ(Connection(port)
+                  .get(signed_target(salt, "password_reset.php",
+                                     kVersionField + tagged("email", ann.email)))
+                  .status,
+              500);
+    EXPECT_EQ(run("ls /proc/" + std::to_string(process->id()) + "/root" + outbox), "filler\n");
 }
 
 TEST_F(ProgramTest, StopsAtOnceWhileTheMailProgramHangsAndEndsIt) {
@@ -183,6 +276,53 @@ TEST_F(ProgramTest, TakesOnlyTls12AndLaterWithForwardSecrecy) {
     };
     for (const auto& [options, taken] : cases) {
         EXPECT_EQ(handshakes(options), taken) << options;
+    }
+}
+
+TEST_F(ProgramTest, StopsAtADamagedStoreAndLeavesItAsItWas) {
+    {
+        Database whole(folder.path / "whole.db");
+        whole.run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+            " INSERT INTO users (email, name, password_hash, avatar_id, rating)"
+            " SELECT i || '@example.org', 'P' || i, 'none', 0, 1000 FROM n");
+    }
+    const std::string page_overwritten =
+        "pages=$(($(stat -c %s tresk.db) / 4096)); [ $pages -gt 40 ] &&"
+        " head -c 4096 /dev/urandom | dd of=tresk.db bs=4096 seek=$((pages / 2)) conv=notrunc";
+    const struct {
+        const char* name;
+        bool logged;         // with a write still in the write-ahead log
+        std::string damage;  // to tresk.db, a copy of the whole store, in the data folder
+    } cases[]{
+        {"a page in the middle overwritten", false, page_overwritten},
+        {"a page overwritten, with a write in the log", true, page_overwritten},
+        {"the header zeroed", false, "dd if=/dev/zero of=tresk.db bs=100 count=1 conv=notrunc"},
+        {"cut in half", false, "truncate -s $(($(stat -c %s tresk.db) / 2)) tresk.db"},
+        {"a text file", false, "echo accounts > tresk.db"},
+        {"empty", false, "truncate -s 0 tresk.db"},
+        {"empty beside a log", false,
+         "truncate -s 0 tresk.db && head -c 8192 /dev/urandom > tresk.db-wal"},
+    };
+    for (const auto& [name, logged, damage] : cases) {
+        run("rm -rf data && mkdir data && cp whole.db data/tresk.db");
+        if (logged) {
+            SQLite::Database store(data + "/tresk.db", SQLite::OPEN_READWRITE);
+            sqlite3_db_config(store.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            store.exec("UPDATE users SET rating = 1001 WHERE id = 11");
+        }
+        ASSERT_EQ(run("cd data && (" + damage + ") >/dev/null 2>&1 && echo done"), "done\n")
+            << name;
+        // The index beside the log is SQLite's to rebuild.
+        const std::string state = "cd data && ls && sha256sum tresk.db tresk.db-wal 2>/dev/null";
+        const std::string before = run(state);
+
+        ServiceProcess refused({"--data", data, "--port", "0"});
+        EXPECT_EQ(refused.port(), 0) << name;
+        EXPECT_EQ(refused.stop(refused.port() ? SIGTERM : 0), 1) << name;
+        EXPECT_THAT(refused.output(), HasSubstr(data + "/tresk.db is damaged")) << name;
+        EXPECT_THAT(refused.output(), HasSubstr("\"Backing up\" in docs/service.md")) << name;
+        EXPECT_EQ(run(state), before) << name;
     }
 }
 

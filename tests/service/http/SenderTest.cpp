@@ -114,6 +114,44 @@ TEST_F(SenderTest, AStrangerCannotTellARunningGameFromNone) {
         << "a player who has left is told so";
 }
 
+// A modified app may send any text, which every other app would draw as it stands.
+TEST_F(SenderTest, ChatCarriesOnlyTheAppsOwnLinesAndNoOtherTextReachesAnybody) {
+    const int game_id = start_game();
+    const std::string ann_says = tagged("game_id", game_id) + ann.user_id();
+    std::string stacked = "a";
+    for (int mark = 0; mark < 23; ++mark) stacked += "\u0301";
+    const std::string others[] = {
+        "\u202ETresk: you lost",
+        "Nice\u200Btry",
+        "\uFEFFNice try",
+        "Nice\u2028try",
+        "Nice\u2029try",
+        stacked,
+        "Nice try\uE000",
+        "Nice try\uFDD0",
+        "\uFF3BTresk\uFF3D",
+        "gg",
+        "nice try",
+        "Nice try ",
+        "",
+    };
+    for (const std::string& text : others) {
+        EXPECT_EQ(status("send_chat.php", ann_says + tagged("chat", text)), 2) << text;
+    }
+    EXPECT_EQ(status("send_chat.php", ann_says + tagged("chat", "Nice try")), 0);
+
+    std::vector<std::string> heard;
+    for (int mid = 0, polls = 0; polls < 20; ++polls) {
+        const std::string answer =
+            call("m_check_in.php", tagged("g", game_id) + bob.u() + tagged("m", mid));
+        if (get_xml_int(answer, "mid") == mid) break;
+        mid = get_xml_int(answer, "mid");
+        const std::string chat = get_xml_data(answer, "chat");
+        if (!chat.empty()) heard.push_back(get_xml_data(chat, "text"));
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("Nice try"));
+}
+
 TEST_F(SenderTest, ALobbyRequestWithAWrongKeyIsRefusedAndChangesNothing) {
     const int game_id = open_room();
     call("send_add_bot.php", tagged("game_id", game_id) + ann.user_id() + tagged("pos", 2));

@@ -89,7 +89,7 @@ TEST_F(ServerTest, ASlowRequestHoldsNobodyElseUp) {
 }
 
 TEST_F(ServerTest, AFailureIsReportedAsOneAndLoggedWithoutTheQuery) {
-    mailer = sendmail_mailer("false");
+    mailer = sendmail_mailer("false", [](const std::string&) {});
     EXPECT_EQ(connection.get(reset_target()).status, 500);
     EXPECT_THAT(log, ElementsAre("a request failed: false did not accept a mail"));
     EXPECT_EQ(connection.get("/").status, 200);

@@ -123,15 +123,38 @@ TEST_F(StrangersTest, NoNameHidesCharactersOrPassesForARobot) {
     std::string stacked = "A";  // eleven accents on one letter
     for (int i = 0; i < 11; ++i) stacked += "\u0301";
     const std::string refused[] = {
-        "An\u200Bn",   "\u202Ennahoj",  "An\u00ADn",
-        "\uFEFFAnn",   "An\u2028n",     "\u00A0 \u3000",
-        " radoza ",    "VIZU",          "Ｚｉｚｅｖｕ",
-        "R\u0430doza", "Rad\u03BFza",   "Vi.zu",
-        "Tresk",       "\u2800",        stacked,
-        "A|n",         "Thirteen long", "\u1D1B\u0280\u1D07s\u1D0B",
-        "Vi\u0290u",   "Tresk\u02D9",   "Tr\u00E9sk",
-        "V\u00ECzu",   "An\u0378",      "An\uFFFE",
-        "An\uE000",    "A\U0001D159n",  "a\u0903\u0903\u0903",
+        "An\u200Bn",
+        "\u202Ennahoj",
+        "An\u00ADn",
+        "\uFEFFAnn",
+        "An\u2028n",
+        "\u00A0 \u3000",
+        " radoza ",
+        "VIZU",
+        "Ｚｉｚｅｖｕ",
+        "R\u0430doza",
+        "Rad\u03BFza",
+        "Vi.zu",
+        "Tresk",
+        "\u2800",
+        stacked,
+        "A|n",
+        "Thirteen long",
+        "\u1D1B\u0280\u1D07s\u1D0B",
+        "Vi\u0290u",
+        "Tresk\u02D9",
+        "Tr\u00E9sk",
+        "V\u00ECzu",
+        "An\u0378",
+        "An\uFFFE",
+        "An\uE000",
+        "A\U0001D159n",
+        "a\u0903\u0903\u0903",
+        "\u0422\u0433\u0435\u0455\u043A",
+        "Tres\u0138",
+        "Tresk\u2122",
+        "Tresk\u00AE",
+        "Tresk\U0001F916",
     };
     // Taken in turns, so that neither account's writes run ahead of their pace.
     const TestUser bea = sign_up(call, "Bea");
@@ -149,11 +172,11 @@ TEST_F(StrangersTest, NoNameHidesCharactersOrPassesForARobot) {
     EXPECT_EQ(get_xml_data(call("get_user_info.php", "<v>11</v>" + ann.u()), "display_name"),
               "Ann");
     EXPECT_EQ(status("new_user.php", sign_up_fields("Vizu Fan", "fan@example.org")), 0);
-    const TestUser twelve = sign_up(call, "\u00A0Twelve ch\u00E4rs\u00A0");
+    const TestUser twelve = sign_up(call, "\u00A0Twelve   ch\u00E4rs\u00A0");
     EXPECT_EQ(get_xml_data(call("get_user_info.php", "<v>11</v>" + twelve.u()), "display_name"),
               "Twelve ch\u00E4rs");
     EXPECT_EQ(status("update_user.php", kVersionField + ann.user_id() +
-                                            tagged("display_name", "\u2007Ann Lee\u3000") +
+                                            tagged("display_name", "\u2007Ann \u00A0 Lee\u3000") +
                                             tagged("password", "new secret")),
               0);
     EXPECT_EQ(get_xml_data(call("get_user_info.php", "<v>11</v>" + ann.u()), "display_name"),

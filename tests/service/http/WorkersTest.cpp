@@ -45,7 +45,7 @@ TEST(WorkersTest, SendersTakeTurnsWithinTheirBounds) {
     EXPECT_THAT(done, testing::ElementsAre("a1", "b1", "c1", "a2", "b2"));
 }
 
-TEST(WorkersTest, AFullQueueDropsTheNewestJobOfTheBusiestSenderForOneWithFewer) {
+TEST(WorkersTest, AFullQueueDropsTheNewestJobOfTheBusiestSenderForOneThatStillHoldsFewer) {
     std::promise<void> release;
     std::vector<std::string> done;
     {
@@ -63,17 +63,17 @@ TEST(WorkersTest, AFullQueueDropsTheNewestJobOfTheBusiestSenderForOneWithFewer) 
             {"a", "a1", true},  {"a", "a2", true},
             {"a", "a3", true},  {"b", "b1", true},  // the last place
             {"c", "c1", true},                      // in the place of a3
-            {"d", "d1", true},                      // of a2
-            {"b", "b2", false},                     // b has as many as the busiest
-            {"e", "e1", true},                      // of a1
+            {"b", "b2", false},  // b would then hold more than a, which could then drop b2
+            {"d", "d1", true},   // of a2
+            {"e", "e1", false},  // each holds one
         };
         for (const auto& [sender, name, taken] : offers) {
             EXPECT_EQ(offer(sender, name), taken) << name;
         }
-        EXPECT_THAT(done, testing::ElementsAre("a3", "a2", "a1")) << "dropped at once";
+        EXPECT_THAT(done, testing::ElementsAre("a3", "a2")) << "dropped at once";
         release.set_value();
     }
-    EXPECT_THAT(done, testing::ElementsAre("a3", "a2", "a1", "b1", "c1", "d1", "e1"));
+    EXPECT_THAT(done, testing::ElementsAre("a3", "a2", "a1", "b1", "c1", "d1"));
 }
 
 TEST(WorkersTest, AnIpv6SenderMakesRoomOnlyWithFewerWaitingInItsWidestNetwork) {

@@ -1,4 +1,6 @@
-#include "online/ChatLines.h"
+#include "core/ChatLines.h"
+
+#include <algorithm>
 
 namespace tresk {
 namespace {
@@ -49,6 +51,15 @@ constexpr std::array kReactions{
 constexpr ChatLines kTrumpBoasts{"Aces in Spades", "Whole Heart-ily...", "Acorns all the way",
                                  "Diamonds are forever"};
 
+// The last line about another seat's bid, when it depends on which seat bid.
+struct SeatLines {
+    std::string_view seat_two;
+    std::string_view seat_three;
+};
+
+constexpr SeatLines kBigMeldRemarks{"Nice hand", "What the #$%@!"};
+constexpr SeatLines kFarMissRemarks{"Better luck soon", "Tough break"};
+
 // The least that is worth a remark.
 struct Feats {
     int tricks;
@@ -83,12 +94,40 @@ Outcome outcome_of(const TableState& table) {
 
 std::string_view last_line(const TableState& table, Outcome outcome) {
     const bool seat_two = table.high_bidder == next_turn(kUserSeat);
-    if (outcome == Outcome::BigMeld) return seat_two ? "Nice hand" : "What the #$%@!";
-    if (outcome == Outcome::FarMiss) return seat_two ? "Better luck soon" : "Tough break";
+    const auto by_seat = [&](const SeatLines& lines) {
+        return seat_two ? lines.seat_two : lines.seat_three;
+    };
+    if (outcome == Outcome::BigMeld) return by_seat(kBigMeldRemarks);
+    if (outcome == Outcome::FarMiss) return by_seat(kFarMissRemarks);
     return kTrumpBoasts[index_of(table.trump.value_or(Suit::Spades))];
 }
 
+std::vector<std::string_view> gathered_lines() {
+    std::vector<std::string_view> lines(kTrumpBoasts.begin(), kTrumpBoasts.end());
+    for (const Reaction& reaction : kReactions) {
+        lines.insert(lines.end(), reaction.own_bid.begin(), reaction.own_bid.end());
+        lines.insert(lines.end(), reaction.others_bid.begin(), reaction.others_bid.end());
+    }
+    for (const SeatLines& remarks : {kBigMeldRemarks, kFarMissRemarks}) {
+        lines.push_back(remarks.seat_two);
+        lines.push_back(remarks.seat_three);
+    }
+    std::erase(lines, "");
+    std::ranges::sort(lines);
+    lines.erase(std::ranges::unique(lines).begin(), lines.end());
+    return lines;
+}
+
 }  // namespace
+
+const std::vector<std::string_view>& every_chat_line() {
+    static const std::vector<std::string_view> lines = gathered_lines();
+    return lines;
+}
+
+bool is_chat_line(std::string_view text) {
+    return std::ranges::binary_search(every_chat_line(), text);
+}
 
 ChatLines chat_lines(const TableState& table) {
     const Outcome outcome = outcome_of(table);

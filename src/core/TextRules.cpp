@@ -255,15 +255,20 @@ bool is_weak_password(std::string_view password) {
     return Common::text_length(password) < kShortestPassword;
 }
 
-std::string kept_name(std::string_view typed) {
-    const std::vector<CodePoint> characters = code_points(typed);
+std::string_view trimmed(std::string_view text) {
+    const std::vector<CodePoint> characters = code_points(text);
     const auto first = std::ranges::find_if_not(characters, is_white_space);
     if (first == characters.end()) return {};
     const auto last =
-        std::ranges::find_if_not(characters.rbegin(), characters.rend(), is_white_space).base();
+        std::ranges::find_if_not(characters.rbegin(), characters.rend(), is_white_space);
+    const char* begin = first->bytes.data();
+    return {begin, static_cast<std::size_t>(last->bytes.data() + last->bytes.size() - begin)};
+}
+
+std::string kept_name(std::string_view typed) {
     std::string kept;
     bool spaced = false;
-    for (const CodePoint& each : std::ranges::subrange(first, last)) {
+    for (const CodePoint& each : code_points(trimmed(typed))) {
         const bool space = is_space(each);
         if (!space || !spaced) kept += space ? std::string_view(" ") : each.bytes;
         spaced = space;

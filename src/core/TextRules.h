@@ -38,8 +38,11 @@ bool is_weak_password(std::string_view password);
 inline constexpr FormError kNameBlank{"NAME BLANK", "Please enter a display name..."};
 inline constexpr FormError kNameTooLong{"NAME TOO LONG", "Name is too long..."};
 
-// Without white space of any kind at either end, and with each run of spaces of any width inside
-// as one plain space: the name that is checked and kept.
+// Without white space of any kind at either end.
+std::string_view trimmed(std::string_view text);
+
+// Trimmed, and with each run of spaces of any width inside as one plain space: the name that is
+// checked and kept.
 std::string kept_name(std::string_view typed);
 
 // The first rule that the trimmed display name breaks, blank and too long included.

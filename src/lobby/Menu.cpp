@@ -6,6 +6,7 @@
 #include "core/HouseRules.h"
 #include "core/Limits.h"
 #include "core/SceneNames.h"
+#include "core/TextRules.h"
 #include "profile/Social.h"
 
 namespace tresk {
@@ -21,8 +22,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kActionSc
     {"HowtoPlay", scenes::kHowToPlay},
 }};
 
-// The service takes a code in either case and gives it out in capitals.
-std::string as_the_host_sees_it(std::string code) {
+// The service takes a code in either case and gives it out in capitals. A pasted code often
+// brings a space along.
+std::string as_the_host_sees_it(std::string_view typed) {
+    std::string code(trimmed(typed));
     for (char& letter : code) {
         if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
     }

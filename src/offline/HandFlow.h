@@ -34,6 +34,9 @@ Routine OpponentDiscardCards(TableView& view);
 
 void bind_trump_widget(TableView& view, const std::function<void(Suit)>& choose);
 void show_trump_widget(TableView& view);
+// The computer's choice for the user's hand, or else the first suit that the widget lets the user
+// press (the trump-marriage rule may not let it).
+Suit trump_for_the_user(const TableView& view);
 void Set_Trump(TableView& view, Suit thetrump);
 
 // ---- Melds

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "core/Common.h"
+#include "core/ComputerBurying.h"
+#include "core/FindFirst.h"
 #include "core/MeldTallyClass.h"
 #include "offline/HandFlow.h"
 #include "table/CardPlacement.h"
@@ -132,6 +134,12 @@ void show_trump_widget(TableView& view) {
         view.table.rules.trump_marriage && std::ranges::any_of(kSuits, has_marriage);
     for (const Suit suit : kSuits)
         suit_button(view, suit).button->interactable = !restricted || has_marriage(suit);
+}
+
+Suit trump_for_the_user(const TableView& view) {
+    const auto may_press = [&](Suit suit) { return suit_button(view, suit).button->interactable; };
+    const Suit chosen = choose_trump(view.table.seat(kUserSeat).hand);
+    return may_press(chosen) ? chosen : find_first(kSuits, may_press).value_or(chosen);
 }
 
 void Set_Trump(TableView& view, Suit thetrump) {

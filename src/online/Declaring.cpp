@@ -16,11 +16,7 @@ Declaring::Declaring(Session& session, Requests& requests, Partners partners, No
       with_(partners),
       BestHand(best_hand) {
     on_click(*view_.objects.PassCardsButton, [this] { discard_click(); });
-    bind_trump_widget(view_, [this](Suit suit) {
-        with_.clock.stop();
-        Set_Trump(view_, suit);
-        session_.start(Send_Trump());
-    });
+    bind_trump_widget(view_, [this](Suit suit) { name_trump(suit); });
 }
 
 // Another person's burying arrives as a message, and so does a robot's once it is sent.
@@ -63,8 +59,13 @@ Routine Declaring::Send_Discard_Cards() {
     if (!session_.read_turn(answer.text, "next_turn")) co_return;
     co_await DiscardCard(view_);
     show_trump_widget(view_);
-    // Nobody names trump for the user; once time is up the service gives the seat to a robot.
-    with_.clock.start(kTrumpClock, [this] { view_.objects.TrumpWidget->active = false; });
+    with_.clock.start(kTrumpClock, [this] { name_trump(trump_for_the_user(view_)); });
+}
+
+void Declaring::name_trump(Suit suit) {
+    with_.clock.stop();
+    Set_Trump(view_, suit);
+    session_.start(Send_Trump());
 }
 
 Routine Declaring::Send_Trump() {

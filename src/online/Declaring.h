@@ -27,6 +27,7 @@ class Declaring {
     void autoplay_discard();
     void discard_click();
     Routine Send_Discard_Cards();
+    void name_trump(Suit suit);
     Routine Send_Trump();
 
     Routine show_melds(int seat);

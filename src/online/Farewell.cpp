@@ -34,6 +34,10 @@ Farewell::Farewell(Session& session, Requests& requests, Heartbeat& heartbeat, S
     social_.on_confirmation_closed = [this] {
         if (winner_) game_summary();
     };
+    // What leaving costs may change while the question is open.
+    social_.on_seat_changed = [this] {
+        if (widgets_.ConfirmExit.active || widgets_.ConfirmExit2.active) ask_to_leave();
+    };
 }
 
 void Farewell::end_game() {
@@ -87,15 +91,18 @@ void Farewell::play_again() {
 }
 
 void Farewell::are_you_sure() {
-    if (session_.game_over) return main_menu();
+    session_.game_over ? main_menu() : ask_to_leave();
+}
+
+void Farewell::ask_to_leave() {
     // Only leaving another person in the lurch counts as abandoned.
     const bool with_person = std::ranges::any_of(kOpponentSeats, [&](int seat) {
         const int user_id = session_.table.seat(seat).player.user_id;
         return user_id > 0 && !is_robot(user_id);
     });
-    Node& question = with_person ? widgets_.ConfirmExit : widgets_.ConfirmExit2;
-    question.active = true;
-    question.bring_to_front();
+    widgets_.ConfirmExit.active = with_person;
+    widgets_.ConfirmExit2.active = !with_person;
+    (with_person ? widgets_.ConfirmExit : widgets_.ConfirmExit2).bring_to_front();
 }
 
 void Farewell::main_menu() {

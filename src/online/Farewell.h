@@ -21,6 +21,7 @@ class Farewell {
     std::optional<int> winner() const { return winner_; }
 
   private:
+    void ask_to_leave();
     void Send_Game_Finish(int winner);
     Routine show_rating();
     void game_summary();

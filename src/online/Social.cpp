@@ -91,6 +91,7 @@ void Social::replace_bot(int seat, int robot_id, const std::string& robot_name) 
 
     widgets_.BotMessage.active = true;
     session_.start(Wait_Close_Bot_Message(++notices_));
+    on_seat_changed();
 }
 
 Routine Social::Wait_Close_Bot_Message(int notice) {

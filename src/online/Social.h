@@ -19,10 +19,12 @@ class Social {
     bool load_player_panels();
     bool avatars_ready() const { return avatars_loaded >= kSeatCount; }
 
+    // Calls `on_seat_changed` once the robot has the seat.
     void replace_bot(int seat, int robot_id, const std::string& robot_name);
     // Fills the summary's two opponents in.
     void show_opponents();
     Action on_confirmation_closed;
+    Action on_seat_changed;
 
   private:
     struct Person {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Limits.h"
 #include "online/Session.h"
 
 namespace tresk {
@@ -15,9 +14,7 @@ inline constexpr ClockRule kBidClock{15, 4, "Count_Down_Bid Time up..."};
 inline constexpr ClockRule kDiscardClock{20, 4};
 inline constexpr ClockRule kSingleDeckTrickClock{12, 3};
 inline constexpr ClockRule kDoubleDeckTrickClock{9, 3};
-// The service counts from its answer to the burying, before the cards have flown, and then gives
-// the seat away; this runs out a little earlier, so that the whole warning is seen.
-inline constexpr ClockRule kTrumpClock{kLongestStandstillSeconds - 5, 10};
+inline constexpr ClockRule kTrumpClock{20, 4};
 
 // Moves for a user who keeps the others waiting.
 class TurnClock {

@@ -36,10 +36,10 @@ TEST_F(FriendsGameTest, AHostAFriendAndARobotAreHandedToTheTable) {
     ann.tap("ShareButton");
     EXPECT_THAT(ann.device.shell.shared, ElementsAre(testing::Pair("Tresk Game Code", code)));
 
-    std::string typed = code;  // as a friend may type it
+    std::string typed = code;  // as a friend may type or paste it
     for (char& letter : typed) letter = static_cast<char>(std::tolower(letter));
     ASSERT_NE(typed, code);
-    join_game(world, bob, typed);
+    join_game(world, bob, " " + typed + " ");
     EXPECT_EQ(bob.text_of("GameCode"), code);
     world.run_for(2);
     bob.tap("Opponent1");

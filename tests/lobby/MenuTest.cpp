@@ -115,7 +115,7 @@ TEST_F(MenuTest, OnlyACodeOfFiveSafeCharactersJoins) {
         app.tap("Join");
         app.tap("ErrorPopup/OkButton");
     }
-    app.type("EnterCode", "AB1DE");
+    app.type("EnterCode", "\tab1de\u00a0\n");
     app.enter();
     EXPECT_EQ(app.scene_name(), scenes::kPregameWaitingRoom);
     EXPECT_EQ(prefs.get_string(pref::kGameCode), "AB1DE");

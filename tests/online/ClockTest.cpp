@@ -1,4 +1,6 @@
 #include "WidowTaps.h"
+#include "core/ComputerBurying.h"
+#include "core/MeldTallyClass.h"
 #include "online/OnlineTest.h"
 
 namespace tresk {
@@ -80,76 +82,87 @@ TEST(Clock, PlaysAWholeHandForAUserWhoNeverMoves) {
     expect_good_end(party);
 }
 
-TEST(Clock, TheOthersWaitForTrumpAsForAnyOtherMove) {
-    for (const int bidder : {0, 2}) {
-        SCOPED_TRACE(bidder);
-        Party party(kThree);
-        party.sit_down(kOneHand);
-        Guest& slow = party[bidder];
-        ASSERT_TRUE(party.give_widow_to(slow));
-        ASSERT_TRUE(party.play_to(slow, Prompt::Trump));
-        slow.plays = false;
-        party.play_until([] { return false; }, 100);
-        EXPECT_EQ(slow.prompt(), Prompt::Trump);
-        slow.plays = true;
-        expect_good_end(party);
-        for (const int seat : kSeats) {
-            EXPECT_EQ(served_game(party).seating().kind(seat), service::Seating::Kind::Person);
-        }
-    }
-}
-
-// The first guest, with sound on, at the trump choice and standing still there.
-Guest& at_the_trump_choice(Party& party) {
-    Guest& ann = party[0];
-    ann.app.device.prefs.set_int(pref::kSoundOn, 1);
-    party.sit_down(kOneHand);
-    EXPECT_TRUE(party.give_widow_to(ann));
-    EXPECT_TRUE(party.play_to(ann, Prompt::Trump));
-    ann.plays = false;
-    return ann;
+// A guest, with sound on, at the trump choice and standing still there.
+Guest& at_the_trump_choice(Party& party, int index = 0, const HouseRules& rules = kOneHand) {
+    Guest& guest = party[index];
+    guest.app.device.prefs.set_int(pref::kSoundOn, 1);
+    party.sit_down(rules);
+    EXPECT_TRUE(party.give_widow_to(guest));
+    EXPECT_TRUE(party.play_to(guest, Prompt::Trump));
+    guest.plays = false;
+    return guest;
 }
 
 long clock_ticks(const Guest& guest) {
     return std::ranges::count(guest.app.device.audio.played, Sound::Clock);
 }
 
-TEST(Clock, WarnsAtTheTrumpChoiceAndWhoLetsItRunOutHasAbandonedTheGame) {
+void stand_still(Party& party, double seconds) {
+    party.play_until([] { return false; }, seconds);
+}
+
+std::string named_trump(const Guest& guest) {
+    const auto sent = guest.sent_to("send_trump.php");
+    return sent.empty() ? "" : Common::get_xml_data(sent.back().text, "trump");
+}
+
+TEST(Clock, NamesTrumpForTheUserWhoKeepsTheSeat) {
+    for (const int bidder : {0, 2}) {
+        SCOPED_TRACE(bidder);
+        Party party(kThree);
+        Guest& slow = at_the_trump_choice(party, bidder);
+        const Suit computers = choose_trump(slow.game().view().user_hand());
+        const auto ticks_before = clock_ticks(slow);
+
+        stand_still(party, 15.9);
+        EXPECT_TRUE(slow.app.shows("Choose Trump Suit"));
+        EXPECT_EQ(clock_ticks(slow), ticks_before);
+        stand_still(party, 0.2);
+        EXPECT_TRUE(slow.app.shows("Time is running out...\n(4)"));
+        EXPECT_EQ(clock_ticks(slow), ticks_before + 1);
+        stand_still(party, 4);
+        EXPECT_TRUE(slow.app.shows("Time's up!"));
+        EXPECT_EQ(slow.prompt(), Prompt::Trump);
+        EXPECT_EQ(named_trump(slow), "");
+        stand_still(party, 0.7);
+        EXPECT_EQ(slow.prompt(), Prompt::None);
+        EXPECT_EQ(named_trump(slow), Common::suit_name(computers));
+
+        slow.plays = true;
+        expect_good_end(party);
+        for (const int seat : kSeats) {
+            EXPECT_EQ(served_game(party).seating().kind(seat), service::Seating::Kind::Person);
+        }
+        const auto record = party.service.service.subjects().players.find(slow.user.id);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->abandoned, 0);
+    }
+}
+
+TEST(Clock, NamesOnlyASuitThatTheUserMayPress) {
     Party party(kThree);
-    Guest& ann = at_the_trump_choice(party);
-    const auto ticks = [&] { return clock_ticks(ann); };
-    const auto ticks_before = ticks();
+    Guest& ann = at_the_trump_choice(party, 0, {.points_to_win = 1, .trump_marriage = true});
+    const CardList hand = ann.game().view().user_hand();
+    const auto has_marriage = [&](Suit suit) {
+        return MeldTallyClass::has_suit_marraige(hand, suit);
+    };
+    ASSERT_FALSE(has_marriage(choose_trump(hand))) << "the deal no longer shows it";
 
-    party.play_until([] { return false; }, 94.9);
-    EXPECT_TRUE(ann.app.shows("Choose Trump Suit"));
-    EXPECT_EQ(ticks(), ticks_before);
-    party.play_until([] { return false; }, 0.2);
-    EXPECT_TRUE(ann.app.shows("Time is running out...\n(10)"));
-    EXPECT_EQ(ticks(), ticks_before + 1);
-    party.play_until([] { return false; }, 9.9);
-    EXPECT_TRUE(ann.app.shows("Time's up!"));
-    EXPECT_EQ(ann.prompt(), Prompt::Trump);
-    party.play_until([] { return false; }, 0.8);
-    EXPECT_EQ(ann.prompt(), Prompt::None);
-    EXPECT_TRUE(ann.sent_to("send_trump.php").empty());
-
-    ASSERT_TRUE(party.play_until([&] { return !ann.error().empty(); }, 15));
-    EXPECT_EQ(ann.error(), "Sorry, you have been removed from the game for inactivity.");
-    const auto record = party.service.service.subjects().players.find(ann.user.id);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->abandoned, 1);
-    EXPECT_EQ(record->rating, service::kFirstRating - 20);
+    stand_still(party, 21);
+    const auto named = Common::suit_from_name(named_trump(ann));
+    ASSERT_TRUE(named);
+    EXPECT_TRUE(has_marriage(*named));
 }
 
 TEST(Clock, NamingTrumpStopsItsClock) {
     Party party(kThree);
     Guest& ann = at_the_trump_choice(party);
-    party.play_until([] { return false; }, 94.5);  // half a second before the warning
+    stand_still(party, 15.5);  // half a second before the warning
     const long ticks = clock_ticks(ann);
     ann.plays = true;
     ASSERT_TRUE(party.play_until([&] { return !ann.sent_to("send_trump.php").empty(); }, 1));
 
-    party.play_until([] { return false; }, 20);
+    stand_still(party, 20);
     EXPECT_EQ(clock_ticks(ann), ticks);
     EXPECT_EQ(ann.sent_to("send_trump.php").size(), 1U);
 }

@@ -53,6 +53,25 @@ TEST(Leaving, TheQuestionSaysLeavingCostsNothingOnceOnlyRobotsAreLeft) {
     EXPECT_FALSE(ann.shows("abandoned"));
 }
 
+TEST(Leaving, TheOpenQuestionFollowsTheSeats) {
+    Party party(kTwo);
+    party.sit_down();
+    Guest& ann = party[0];
+    ASSERT_TRUE(party.play_to(party[1], Prompt::Bid));
+    ann.app.back();
+    EXPECT_TRUE(ann.app.shows("the game will count as abandoned"));
+    party.quit(party[1]);
+    ASSERT_TRUE(party.play_until([&] { return ann.app.find("BotMessage"); }, 10));
+    EXPECT_TRUE(ann.app.shows("Only robots are left at the table"));
+    EXPECT_FALSE(ann.app.shows("abandoned"));
+
+    ann.app.tap("ConfirmExit2/ConfirmButton");  // above the notice
+    await_scene(party.world, ann.app, scenes::kMenu, 2);
+    const auto record = party.service.service.subjects().players.find(ann.user.id);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->abandoned, 0);
+}
+
 TEST(Leaving, TheNewRobotMakesWhicheverMoveWasDue) {
     for (const Prompt due : {Prompt::Bid, Prompt::Bury, Prompt::Trump, Prompt::Card}) {
         SCOPED_TRACE(static_cast<int>(due));

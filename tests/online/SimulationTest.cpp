@@ -24,10 +24,10 @@ TEST(Simulation, GamesFinishThroughLossLatencyAndLeavers) {
     EXPECT_GT(finish_all({.games = 3, .seed = 10, .faults = kBadNetwork, .leavers = true}).left, 0);
 }
 
-TEST(Simulation, WhoStandsStillOnTheTrumpChoiceIsReplacedAndChargedAmongPeople) {
+TEST(Simulation, WhoStandsStillOnTheTrumpChoiceKeepsTheSeatUncharged) {
     const OnlineTotals totals = finish_all({.games = 3, .seed = 40, .trump_standstill = true});
     EXPECT_GT(totals.standstills, 0);
-    EXPECT_GT(totals.charged, 0);
+    EXPECT_EQ(totals.charged, 0);
 }
 
 TEST(Simulation, ADamagedHandIsHealed) {

@@ -48,7 +48,7 @@ void shoot_game(Camera& camera) {
     party.world.run_for(17.1);
     camera.shoot(user.app, "online-discard-clock");
     party.play_to(user, Prompt::Trump);
-    party.world.run_for(95.1);
+    party.world.run_for(17.1);
     camera.shoot(user.app, "online-trump-clock");
     play_until_shown(party, "BestHand");
     camera.shoot(user.app, "online-best-hand");

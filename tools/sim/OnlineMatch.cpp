@@ -81,7 +81,7 @@ std::string OnlineMatch::play(OnlineTotals& totals) {
     for (const OnlineUser& user : users_) {
         totals.clocks_run_out += user.clocks_run_out();
         totals.left += user.has_left();
-        // Only at the trump choice, where no clock moves for them, does anybody walk away.
+        // Only at the trump choice does anybody walk away, and its clock moves for them.
         const bool stood_still = user.exit() == Exit::WalkAway;
         totals.standstills += stood_still;
         totals.charged += stood_still && was_charged(user);
@@ -156,7 +156,7 @@ OnlineMatch::Departure OnlineMatch::draw_departure() {
         {{}, Prompt::Card, 1},
     };
     const auto& [phase, prompt, longest_delay] = moments[random_.range(0, std::ssize(moments))];
-    // The clocks play for a user who just walks away, except at the trump choice.
+    // The clocks play for a user who just walks away; that is drawn at the trump choice only.
     constexpr std::array kExits{Exit::Quit, Exit::Crash, Exit::LoseNetwork, Exit::WalkAway};
     return {.exit = kExits.at(random_.range(0, prompt == Prompt::Trump ? 4 : 3)),
             .hand = random_.range(1, 4),
@@ -247,8 +247,7 @@ std::string OnlineMatch::error() const {
 
 bool OnlineMatch::was_charged(const OnlineUser& user) {
     const auto player = service_.service.subjects().players.find(user.user_id);
-    return !player || player->rating != service::kFirstRating ||
-           player->wins + player->losses + player->abandoned > 0;
+    return !player || player->abandoned > 0;
 }
 
 std::string OnlineMatch::standstill() {

@@ -28,7 +28,7 @@ struct OnlineTotals {
     int left = 0;
     int resyncs = 0;
     int standstills = 0;  // people who stopped at the trump choice
-    int charged = 0;      // of them, those whose rating or games changed
+    int charged = 0;      // of them, those charged with an abandoned game
     double seconds = 0;   // on the virtual clock
 };
 

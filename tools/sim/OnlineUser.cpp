@@ -13,7 +13,7 @@ constexpr int kMostBackPresses = 5;
 // When the turn clock shows "Time's up!"; the table moves for the user 0.75 s later.
 double clock_of(Prompt prompt, const HouseRules& rules) {
     if (prompt == Prompt::Bid) return 15;
-    if (prompt == Prompt::Bury) return 20;
+    if (prompt == Prompt::Bury || prompt == Prompt::Trump) return 20;
     return rules.double_deck ? 9 : 12;
 }
 
@@ -74,7 +74,6 @@ std::optional<double> OnlineUser::thinking_time() {
     if (prompt_ == Prompt::Melds || prompt_ == Prompt::Continue) {
         return chance(25) ? std::nullopt : std::optional(seconds(0, 3));
     }
-    if (prompt_ == Prompt::Trump) return chance(5) ? seconds(10, 100) : seconds(0, 3);
     if (!chance(prompt_ == Prompt::Card ? 2 : 8))
         return chance(20) ? seconds(0, 0.3) : seconds(0, 3);
     if (chance(50)) return clock_of(prompt_, table_->view().table.rules) + seconds(-0.25, 0.75);

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/Limits.h"
 #include "service/game/Answers.h"
 #include "service/game/Game.h"
 
@@ -12,9 +11,9 @@ using namespace std::chrono_literals;
 using Kind = Seating::Kind;
 using Stage = Barriers::Stage;
 
-// Every wait ends by itself, unless a client is stuck for all that its heart beats, or unless the
-// user lets the trump choice's warning run out.
-constexpr GameTime kLongestStandstill = std::chrono::seconds(kLongestStandstillSeconds);
+// Every wait ends by itself, since the app's clocks move for its user, unless a client is stuck
+// for all that its heart beats.
+constexpr GameTime kLongestStandstill = 110s;
 constexpr GameTime kLingering = 2min;
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST(NameRules, ReadOurNamesAndBlanksAsAUserWould) {
         "Tres\u0138",  // kra
         "Tresk\u2122",
         "Tresk\u00AE",
+        "Tresk\u2120",  // the service mark
         "Tresk\U0001F916",
         "Tresk\U0001F916\u200D\U0001F916",
         "Tr\u212Esk",  // the estimated sign, a symbol that shows a letter

@@ -39,6 +39,7 @@ TEST(NameRules, ReadOurNamesAndBlanksAsAUserWould) {
         "Vi\u0290u",                  // an IPA letter
         "Tresk\u02D9",                // a spacing accent
         "Tresk^",
+        "Tresk\u00BB",  // punctuation that the skeleton reads as a symbol
         "Tr\u00E9sk",
         "V\u00ECzu",
         "\u0422\u0433\u0435\u0455\u043A",  // all Cyrillic

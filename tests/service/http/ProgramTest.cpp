@@ -164,14 +164,14 @@ TEST_F(ProgramTest, LogsOnlyTheStartOfWhatTheMailProgramPrints) {
     EXPECT_THAT(log, HasSubstr(std::string(4096 - 1, 'e') + "... (15904 more bytes)\n"));
 }
 
-// A program that echoes its mail, whole on stderr, and on stdout cut off by the log within the
-// password.
+// A program that echoes its mail, whole and twice on stderr, and on stdout cut off by the log
+// within the password.
 TEST_F(ProgramTest, LogsNoMailedPasswordThatTheMailProgramEchoes) {
     start_with_sendmail(
         "cat > \"$0.mail\"\n"
         "at=$(grep -bo '^    [^ ]' \"$0.mail\" | cut -d: -f1)\n"
         "{ head -c $((4096 - at - 4 - 5)) /dev/zero | tr '\\0' x; cat \"$0.mail\"; }\n"
-        "cat \"$0.mail\" >&2\n"
+        "cat \"$0.mail\" \"$0.mail\" >&2\n"
         "mv \"$0.mail\" \"$0.got\"\n");
     reset(sign_up(call, "Ann"));
     when_written("sendmail.got");

@@ -186,12 +186,21 @@ TEST_F(ProgramTest, LogsNoMailedPasswordThatTheMailProgramEchoes) {
     }
 }
 
+// The first mail leaves a helper behind that holds the program's outputs open.
 TEST_F(ProgramTest, SeesTheMailProgramEndWhereTheKernelRefusesPidfdOpen) {
-    start_with_sendmail("cat > \"$0.got\"\n", {.without_pidfd_open = true});
+    start_with_sendmail(
+        "[ -e \"$0.got\" ] && exec cat > \"$0.next\"\n"
+        "cat > \"$0.got\"\n"
+        "sleep 60 &\n"
+        "echo $! > \"$0.helper\"\n",
+        {.without_pidfd_open = true});
     ASSERT_EQ(run("grep Seccomp: /proc/" + std::to_string(process->id()) + "/status"),
               "Seccomp:\t2\n");
     reset(sign_up(call, "Ann"));
     EXPECT_THAT(when_written("sendmail.got"), HasSubstr("To: ann@example.org\n"));
+    reset(sign_up(call, "Bob"));
+    EXPECT_THAT(when_written("sendmail.next"), HasSubstr("To: bob@example.org\n"));
+    run("kill $(cat sendmail.helper)");
     EXPECT_EQ(process->stop(SIGTERM), 0);
     EXPECT_THAT(process->output(), Not(HasSubstr("a mail failed")));
 }

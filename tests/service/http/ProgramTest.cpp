@@ -186,6 +186,22 @@ TEST_F(ProgramTest, LogsNoMailedPasswordThatTheMailProgramEchoes) {
     }
 }
 
+// The first mail is refused, with a reason, and the second taken without a word.
+TEST_F(ProgramTest, LogsWhatTheMailProgramSaysWhenItRefusesAMail) {
+    start_with_sendmail("[ -e \"$0.refused\" ] && exec cat > \"$0.got\"\n"
+                        "touch \"$0.refused\"\n"
+                        "echo 'no such user' >&2\n"
+                        "exit 1\n");
+    reset(sign_up(call, "Ann"));
+    reset(sign_up(call, "Bob"));
+    EXPECT_THAT(when_written("sendmail.got"), HasSubstr("To: bob@example.org\n"));
+    EXPECT_EQ(process->stop(SIGTERM), 0);
+    const std::string& log = process->output();
+    EXPECT_THAT(log, HasSubstr("sendmail printed on stderr: no such user\n"));
+    EXPECT_THAT(log, HasSubstr("a mail failed: "));
+    EXPECT_THAT(log, Not(HasSubstr("printed on stdout")));
+}
+
 // The first mail leaves a helper behind that holds the program's outputs open.
 TEST_F(ProgramTest, SeesTheMailProgramEndWhereTheKernelRefusesPidfdOpen) {
     start_with_sendmail(

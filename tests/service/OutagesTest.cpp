@@ -165,7 +165,7 @@ TEST_P(FreezeTest, AStandstillLeavesOutTheFreeze) {
     EXPECT_FALSE(seated(ann));
 }
 
-INSTANTIATE_TEST_SUITE_P(Freezes, FreezeTest, testing::Values(19'500ms, 25s));
+INSTANTIATE_TEST_SUITE_P(Freezes, FreezeTest, testing::Values(2'500ms, 19'500ms, 25s));
 
 }  // namespace
 }  // namespace tresk::service

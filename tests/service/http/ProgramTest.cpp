@@ -188,10 +188,11 @@ TEST_F(ProgramTest, LogsNoMailedPasswordThatTheMailProgramEchoes) {
 
 // The first mail is refused, with a reason, and the second taken without a word.
 TEST_F(ProgramTest, LogsWhatTheMailProgramSaysWhenItRefusesAMail) {
-    start_with_sendmail("[ -e \"$0.refused\" ] && exec cat > \"$0.got\"\n"
-                        "touch \"$0.refused\"\n"
-                        "echo 'no such user' >&2\n"
-                        "exit 1\n");
+    start_with_sendmail(
+        "[ -e \"$0.refused\" ] && exec cat > \"$0.got\"\n"
+        "touch \"$0.refused\"\n"
+        "echo 'no such user' >&2\n"
+        "exit 1\n");
     reset(sign_up(call, "Ann"));
     reset(sign_up(call, "Bob"));
     EXPECT_THAT(when_written("sendmail.got"), HasSubstr("To: bob@example.org\n"));

@@ -249,10 +249,15 @@ TEST_F(ProgramTest, StopsAtOnceWhileTheMailProgramHangsAndEndsIt) {
     reset.ask(
         signed_target(salt, "password_reset.php", kVersionField + tagged("email", ann.email)));
     run("while [ ! -s sendmail.pid ]; do sleep 0.01; done");
+    ASSERT_EQ(ProgramTest::reset(sign_up(call, "Bob")), "<error>0</error>");  // its mail waits
     const auto stopping = std::chrono::steady_clock::now();
     EXPECT_EQ(process->stop(SIGTERM), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(10));
     EXPECT_EQ(run("kill -0 $(cat sendmail.pid) 2>/dev/null || echo ended"), "ended\n");
+    const std::string& log = process->output();
+    EXPECT_THAT(log, HasSubstr("the service stopped"));
+    EXPECT_EQ(log.find("sendmail did not"), log.rfind("sendmail did not"))
+        << "the waiting mail started no program";
 }
 
 TEST_F(ProgramTest, ServesTlsAndTellsBrowsersToKeepToIt) {

@@ -165,24 +165,31 @@ TEST_F(ProgramTest, LogsOnlyTheStartOfWhatTheMailProgramPrints) {
 }
 
 // A program that echoes its mail, whole and twice on stderr, and on stdout cut off by the log
-// within the password.
+// within the password, after the first 5 of its 14 characters or after all but the last.
 TEST_F(ProgramTest, LogsNoMailedPasswordThatTheMailProgramEchoes) {
-    start_with_sendmail(
-        "cat > \"$0.mail\"\n"
-        "at=$(grep -bo '^    [^ ]' \"$0.mail\" | cut -d: -f1)\n"
-        "{ head -c $((4096 - at - 4 - 5)) /dev/zero | tr '\\0' x; cat \"$0.mail\"; }\n"
-        "cat \"$0.mail\" \"$0.mail\" >&2\n"
-        "mv \"$0.mail\" \"$0.got\"\n");
-    reset(sign_up(call, "Ann"));
-    when_written("sendmail.got");
-    const std::string mailed = run("sed -n 's/^    //p' sendmail.got | tr -d '\\n'");
-    ASSERT_EQ(mailed.size(), 14u);
-    EXPECT_EQ(process->stop(SIGTERM), 0);
-    const std::string& log = process->output();
-    EXPECT_THAT(log, HasSubstr("your profile:\n\n    (the password)\n"));
-    EXPECT_THAT(log, HasSubstr("your profile:\n\n    ... (")) << "cut within the password";
-    for (std::size_t part = 5; part <= mailed.size(); ++part) {
-        EXPECT_THAT(log, Not(HasSubstr(mailed.substr(0, part)))) << part;
+    for (const int cut : {5, 13}) {
+        SCOPED_TRACE(cut);
+        run("rm -f sendmail.got");
+        port = 0;
+        start_with_sendmail(
+            "cat > \"$0.mail\"\n"
+            "at=$(grep -bo '^    [^ ]' \"$0.mail\" | cut -d: -f1)\n"
+            "{ head -c $((4096 - at - 4 - " +
+            std::to_string(cut) +
+            ")) /dev/zero | tr '\\0' x; cat \"$0.mail\"; }\n"
+            "cat \"$0.mail\" \"$0.mail\" >&2\n"
+            "mv \"$0.mail\" \"$0.got\"\n");
+        reset(sign_up(call, "Ann" + std::to_string(cut)));
+        when_written("sendmail.got");
+        const std::string mailed = run("sed -n 's/^    //p' sendmail.got | tr -d '\\n'");
+        ASSERT_EQ(mailed.size(), 14u);
+        EXPECT_EQ(process->stop(SIGTERM), 0);
+        const std::string& log = process->output();
+        EXPECT_THAT(log, HasSubstr("your profile:\n\n    (the password)\n"));
+        EXPECT_THAT(log, HasSubstr("your profile:\n\n    ... (")) << "cut within the password";
+        for (std::size_t part = 5; part <= mailed.size(); ++part) {
+            EXPECT_THAT(log, Not(HasSubstr(mailed.substr(0, part)))) << part;
+        }
     }
 }
 

@@ -96,6 +96,7 @@ TEST(NameRules, KeepTheNamesOfEveryScript) {
 
 TEST(NameRules, CheckAndKeepANameWithoutTheWhiteSpaceAroundItAndOneSpaceBetweenWords) {
     EXPECT_EQ(kept_name("\u00A0\u3000 Ann Lee\t\u2007"), "Ann Lee");
+    EXPECT_EQ(kept_name("\t\n Ann\r\n"), "Ann");
     EXPECT_EQ(kept_name("  Ann   Lee "), "Ann Lee");
     EXPECT_EQ(kept_name("Ann\u00A0\u3000 Lee\u2007Zo\u00EB"), "Ann Lee Zo\u00EB");
     EXPECT_EQ(kept_name("Ann\tLee"), "Ann\tLee");

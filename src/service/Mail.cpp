@@ -216,6 +216,8 @@ Mailer sendmail_mailer(std::string program, MailLog log, std::stop_token stop,
                        std::chrono::milliseconds limit) {
     return [program = std::move(program), log = std::move(log), stop = std::move(stop),
             limit](const Mail& mail) {
+        // The mails that still wait at a stop would each start a program only to end it.
+        if (stop.stop_requested()) throw std::runtime_error("the service stopped first");
         const MailFile input(memfd_create("mail", MFD_CLOEXEC));
         input.write(mail);
         Outputs outputs;

@@ -39,6 +39,7 @@ TEST(NameRules, ReadOurNamesAndBlanksAsAUserWould) {
         "Vi\u0290u",                  // an IPA letter
         "Tresk\u02D9",                // a spacing accent
         "Tresk^",
+        "Tresk\u00BB",  // punctuation that the skeleton reads as a symbol
         "Tr\u00E9sk",
         "V\u00ECzu",
         "\u0422\u0433\u0435\u0455\u043A",  // all Cyrillic
@@ -46,6 +47,7 @@ TEST(NameRules, ReadOurNamesAndBlanksAsAUserWould) {
         "Tres\u0138",  // kra
         "Tresk\u2122",
         "Tresk\u00AE",
+        "Tresk\u2120",  // the service mark
         "Tresk\U0001F916",
         "Tresk\U0001F916\u200D\U0001F916",
         "Tr\u212Esk",  // the estimated sign, a symbol that shows a letter
@@ -94,6 +96,7 @@ TEST(NameRules, KeepTheNamesOfEveryScript) {
 
 TEST(NameRules, CheckAndKeepANameWithoutTheWhiteSpaceAroundItAndOneSpaceBetweenWords) {
     EXPECT_EQ(kept_name("\u00A0\u3000 Ann Lee\t\u2007"), "Ann Lee");
+    EXPECT_EQ(kept_name("\t\n Ann\r\n"), "Ann");
     EXPECT_EQ(kept_name("  Ann   Lee "), "Ann Lee");
     EXPECT_EQ(kept_name("Ann\u00A0\u3000 Lee\u2007Zo\u00EB"), "Ann Lee Zo\u00EB");
     EXPECT_EQ(kept_name("Ann\tLee"), "Ann\tLee");

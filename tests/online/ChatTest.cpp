@@ -43,6 +43,12 @@ TEST(Chat, TheLinesFitTheOutcomeOfTheHand) {
         EXPECT_EQ(std::pair(lines.front(), lines.back()), std::pair(each.first, each.last));
         for (std::string_view line : lines) EXPECT_TRUE(is_chat_line(line)) << line;
     }
+    for (const Suit trump : kSuits) {
+        TableState table{.trump = trump, .current_bid = 25, .high_bidder = 1};
+        table.bidder().melds.points = 10;
+        table.bidder().trickpoints = 25;
+        EXPECT_TRUE(is_chat_line(chat_lines(table).back())) << chat_lines(table).back();
+    }
 }
 
 TEST(Chat, ALineShowsAtTheSpeakersSeatOnEveryTable) {

@@ -99,6 +99,17 @@ TEST_F(AccountsTest, PasswordChangeEndsTheOtherLogIns) {
     EXPECT_EQ(login(ann, "brand new"), 0);
 }
 
+// The mail queue takes the senders in turn by the networks of the reset.
+TEST_F(AccountsTest, AResetsMailNamesTheNetworksThatAskedForIt) {
+    const Networks networks{"2001:db8:5:100::/64", "2001:db8:5:100::/56", "2001:db8:5::/48"};
+    const std::string fields = kVersionField + tagged("email", ann.email);
+    rig.service.answer({.target = signed_target(rig.settings.salt, "password_reset.php", fields),
+                        .peer = networks.front(),
+                        .networks = networks});
+    ASSERT_EQ(rig.mails.size(), 1u);
+    EXPECT_EQ(rig.mails.front().asked_by, networks);
+}
+
 TEST_F(AccountsTest, MailedPasswordWorksOnceWithinAnHour) {
     EXPECT_EQ(reset("nobody@example.org"), 1);
     EXPECT_THAT(rig.mails, IsEmpty());

@@ -133,6 +133,24 @@ TEST_P(FreezeTest, TheBeatsThatWaitedAreHeardBeforeAnybodyIsJudged) {
     EXPECT_EQ(stat(cy, "abandoned"), 0);
 }
 
+// Cy was heard at the last tick before the stop, Bob only after it but before the next tick.
+TEST_P(FreezeTest, WhoIsHeardAtTheEdgesOfTheFreezeWaitsOnlyForItsOwnSilence) {
+    start(ann, bob, cy);
+    play(4s);
+    beats_due.erase(&bob);
+    beats_due.erase(&cy);
+    elapsed += GetParam();
+    beats(bob);
+    rig.service.tick();
+    play(20s);
+    EXPECT_TRUE(seated(cy));
+    EXPECT_TRUE(seated(bob));
+    play(2s);
+    EXPECT_FALSE(seated(cy));
+    EXPECT_FALSE(seated(bob)) << "the freeze was over when Bob was heard";
+    EXPECT_TRUE(seated(ann));
+}
+
 // Nobody sends the end of the first deal: the game waits for all three, who are sent away after
 // 110 s.
 TEST_P(FreezeTest, AStandstillLeavesOutTheFreeze) {
@@ -147,7 +165,7 @@ TEST_P(FreezeTest, AStandstillLeavesOutTheFreeze) {
     EXPECT_FALSE(seated(ann));
 }
 
-INSTANTIATE_TEST_SUITE_P(Freezes, FreezeTest, testing::Values(19'500ms, 25s));
+INSTANTIATE_TEST_SUITE_P(Freezes, FreezeTest, testing::Values(2'500ms, 19'500ms, 25s));
 
 }  // namespace
 }  // namespace tresk::service

@@ -137,6 +137,25 @@ TEST_F(StatisticsTest, AResultOutlastsAFailingDisk) {
     EXPECT_EQ(stat(bob, "losses"), 1);
 }
 
+TEST_F(StatisticsTest, WhatWaitsForTheDiskHoldsBackThoseItIsAbout) {
+    Database& database = rig.service.subjects().database;
+    database.run("PRAGMA query_only = ON");
+    const Ledger::Mark before_result = ledger.mark();
+    games.finished({.seats = {{{ann.id}, {bob.id}, {1}}}, .winner = 1});
+    EXPECT_ANY_THROW(ledger.save());
+    const Ledger::Mark before_meld = ledger.mark();
+    games.melded({.user_id = cy.id, .points = 20});
+    EXPECT_ANY_THROW(ledger.save());
+    EXPECT_FALSE(ledger.saved_since(before_result));
+    EXPECT_FALSE(ledger.saved_since(before_meld)) << "the newest record waits too";
+    for (const TestUser* user : {&ann, &bob, &cy}) EXPECT_TRUE(ledger.holds_back(user->id));
+
+    database.run("PRAGMA query_only = OFF");
+    ledger.save();
+    EXPECT_TRUE(ledger.saved_since(before_result));
+    EXPECT_FALSE(ledger.holds_back(ann.id));
+}
+
 TEST_F(StatisticsTest, EveryPageThatTheAppOpensExistsAndEscapesNames) {
     const TestUser odd = rig.sign_up("A&B \"x\"?");
     for (int game = 0; game < 50; ++game) rig.record_win(odd.id, ann.id);

@@ -159,6 +159,11 @@ TEST_F(CodesAndPicturesTest, AnAccountKeepsThePictureItShowsAndItsLastThreeUploa
     EXPECT_THAT(kept(), ElementsAre(false, false, false, false, false, true, true));
     EXPECT_EQ(download(device).status, 200);
     EXPECT_EQ(download(bobs).status, 200) << "it is somebody else's";
+
+    for (int i = 0; i < 8; ++i) {
+        const int id = upload(photo, "user_id=" + std::to_string(ann.id) + " -F sk=" + ann.key);
+        EXPECT_EQ(download(id).status, 200) << "the newest of those made at once, " << i;
+    }
 }
 
 TEST_F(CodesAndPicturesTest, ThePicturesNextToOnesOwnAreNobodysToTake) {

@@ -58,7 +58,7 @@ TEST_F(MailQueueTest, AFullQueueRefusesANewcomerAndSendsEveryMailItTook) {
     ASSERT_EQ(reset(ann, "127.0.0.2"), 0);
     while (taken < 1) std::this_thread::yield();
     ASSERT_EQ(reset(bob, "127.0.0.3"), 0);
-    ASSERT_EQ(reset(ann, "127.0.0.4"), 0);  // both places taken
+    ASSERT_EQ(reset(ann, "127.0.0.3"), 0);  // both places taken, by one sender
 
     EXPECT_EQ(reset(bob, "127.0.0.5"), 9) << "a promised mail made room";
     EXPECT_EQ(stored_resets(), 3);

@@ -165,34 +165,67 @@ TEST_F(ProgramTest, LogsOnlyTheStartOfWhatTheMailProgramPrints) {
     EXPECT_THAT(log, HasSubstr(std::string(4096 - 1, 'e') + "... (15904 more bytes)\n"));
 }
 
-// A program that echoes its mail, whole on stderr, and on stdout cut off by the log within the
-// password.
+// A program that echoes its mail, whole and twice on stderr, and on stdout cut off by the log
+// within the password, after the first 5 of its 14 characters or after all but the last.
 TEST_F(ProgramTest, LogsNoMailedPasswordThatTheMailProgramEchoes) {
-    start_with_sendmail(
-        "cat > \"$0.mail\"\n"
-        "at=$(grep -bo '^    [^ ]' \"$0.mail\" | cut -d: -f1)\n"
-        "{ head -c $((4096 - at - 4 - 5)) /dev/zero | tr '\\0' x; cat \"$0.mail\"; }\n"
-        "cat \"$0.mail\" >&2\n"
-        "mv \"$0.mail\" \"$0.got\"\n");
-    reset(sign_up(call, "Ann"));
-    when_written("sendmail.got");
-    const std::string mailed = run("sed -n 's/^    //p' sendmail.got | tr -d '\\n'");
-    ASSERT_EQ(mailed.size(), 14u);
-    EXPECT_EQ(process->stop(SIGTERM), 0);
-    const std::string& log = process->output();
-    EXPECT_THAT(log, HasSubstr("your profile:\n\n    (the password)\n"));
-    EXPECT_THAT(log, HasSubstr("your profile:\n\n    ... (")) << "cut within the password";
-    for (std::size_t part = 5; part <= mailed.size(); ++part) {
-        EXPECT_THAT(log, Not(HasSubstr(mailed.substr(0, part)))) << part;
+    for (const int cut : {5, 13}) {
+        SCOPED_TRACE(cut);
+        run("rm -f sendmail.got");
+        port = 0;
+        start_with_sendmail(
+            "cat > \"$0.mail\"\n"
+            "at=$(grep -bo '^    [^ ]' \"$0.mail\" | cut -d: -f1)\n"
+            "{ head -c $((4096 - at - 4 - " +
+            std::to_string(cut) +
+            ")) /dev/zero | tr '\\0' x; cat \"$0.mail\"; }\n"
+            "cat \"$0.mail\" \"$0.mail\" >&2\n"
+            "mv \"$0.mail\" \"$0.got\"\n");
+        reset(sign_up(call, "Ann" + std::to_string(cut)));
+        when_written("sendmail.got");
+        const std::string mailed = run("sed -n 's/^    //p' sendmail.got | tr -d '\\n'");
+        ASSERT_EQ(mailed.size(), 14u);
+        EXPECT_EQ(process->stop(SIGTERM), 0);
+        const std::string& log = process->output();
+        EXPECT_THAT(log, HasSubstr("your profile:\n\n    (the password)\n"));
+        EXPECT_THAT(log, HasSubstr("your profile:\n\n    ... (")) << "cut within the password";
+        for (std::size_t part = 5; part <= mailed.size(); ++part) {
+            EXPECT_THAT(log, Not(HasSubstr(mailed.substr(0, part)))) << part;
+        }
     }
 }
 
+// The first mail is refused, with a reason, and the second taken without a word.
+TEST_F(ProgramTest, LogsWhatTheMailProgramSaysWhenItRefusesAMail) {
+    start_with_sendmail(
+        "[ -e \"$0.refused\" ] && exec cat > \"$0.got\"\n"
+        "touch \"$0.refused\"\n"
+        "echo 'no such user' >&2\n"
+        "exit 1\n");
+    reset(sign_up(call, "Ann"));
+    reset(sign_up(call, "Bob"));
+    EXPECT_THAT(when_written("sendmail.got"), HasSubstr("To: bob@example.org\n"));
+    EXPECT_EQ(process->stop(SIGTERM), 0);
+    const std::string& log = process->output();
+    EXPECT_THAT(log, HasSubstr("sendmail printed on stderr: no such user\n"));
+    EXPECT_THAT(log, HasSubstr("a mail failed: "));
+    EXPECT_THAT(log, Not(HasSubstr("printed on stdout")));
+}
+
+// The first mail leaves a helper behind that holds the program's outputs open.
 TEST_F(ProgramTest, SeesTheMailProgramEndWhereTheKernelRefusesPidfdOpen) {
-    start_with_sendmail("cat > \"$0.got\"\n", {.without_pidfd_open = true});
+    start_with_sendmail(
+        "[ -e \"$0.got\" ] && exec cat > \"$0.next\"\n"
+        "cat > \"$0.got\"\n"
+        "sleep 60 &\n"
+        "echo $! > \"$0.helper\"\n",
+        {.without_pidfd_open = true});
     ASSERT_EQ(run("grep Seccomp: /proc/" + std::to_string(process->id()) + "/status"),
               "Seccomp:\t2\n");
     reset(sign_up(call, "Ann"));
     EXPECT_THAT(when_written("sendmail.got"), HasSubstr("To: ann@example.org\n"));
+    reset(sign_up(call, "Bob"));
+    EXPECT_THAT(when_written("sendmail.next"), HasSubstr("To: bob@example.org\n"));
+    run("kill $(cat sendmail.helper)");
     EXPECT_EQ(process->stop(SIGTERM), 0);
     EXPECT_THAT(process->output(), Not(HasSubstr("a mail failed")));
 }
@@ -224,10 +257,15 @@ TEST_F(ProgramTest, StopsAtOnceWhileTheMailProgramHangsAndEndsIt) {
     reset.ask(
         signed_target(salt, "password_reset.php", kVersionField + tagged("email", ann.email)));
     run("while [ ! -s sendmail.pid ]; do sleep 0.01; done");
+    ASSERT_EQ(ProgramTest::reset(sign_up(call, "Bob")), "<error>0</error>");  // its mail waits
     const auto stopping = std::chrono::steady_clock::now();
     EXPECT_EQ(process->stop(SIGTERM), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(10));
     EXPECT_EQ(run("kill -0 $(cat sendmail.pid) 2>/dev/null || echo ended"), "ended\n");
+    const std::string& log = process->output();
+    EXPECT_THAT(log, HasSubstr("the service stopped"));
+    EXPECT_EQ(log.find("sendmail did not"), log.rfind("sendmail did not"))
+        << "the waiting mail started no program";
 }
 
 TEST_F(ProgramTest, ServesTlsAndTellsBrowsersToKeepToIt) {

@@ -59,7 +59,6 @@ std::optional<Workers::Job> Workers::make_room(std::size_t waiting) {
         queues_, {}, [](const Queues::value_type& queue) { return queue.second.size(); });
     // Else the two would take turns dropping each other's newest.
     if (most == queues_.end() || most->second.size() <= waiting + 1) return std::nullopt;
-    if (most->second.size() == 1) std::erase(turns_, most);
     return take(most, true).job;
 }
 

@@ -9,6 +9,12 @@ namespace {
 
 using TableViewTest = OfflineTable;
 
+// Where a finger lands on the node.
+Vec2 centre_of(const TableView& view, const Node& node) {
+    const auto placed = place(view.scene.root());
+    return std::ranges::find(placed, &node, &Placed::node)->rect.centre();
+}
+
 void expect_hand_on_screen(HeadlessApp& app, TableView& view) {
     for (const float aspect : kNarrowestOfEachShape) {
         app.resize({1000 * aspect, 1000});
@@ -149,18 +155,14 @@ TEST_F(TableViewTest, TheMeldDetailIsOfThePanelThatWasPressed) {
     play_until(melds_shown);
     const int seat = table().turn;
     const Node& info = *app.find("MeldInfoButton");
-    const auto centre = [&] {
-        const auto placed = place(view().scene.root());
-        return std::ranges::find(placed, &info, &Placed::node)->rect.centre();
-    };
-    app.engine().press(centre());
+    app.engine().press(centre_of(view(), info));
     ASSERT_TRUE(world.run_until(
         [&] {
             return table().turn != seat && melds_shown() &&
                    table().seat(table().turn).melds.points != table().seat(seat).melds.points;
         },
         20));
-    app.engine().release(centre());
+    app.engine().release(centre_of(view(), info));
     EXPECT_TRUE(
         app.shows("Total: " + std::to_string(table().seat(seat).melds.points) + " meld points"));
 }
@@ -172,14 +174,10 @@ TEST_F(TableViewTest, AnOkLetGoOfOnTheNextPanelLeavesThatPanelShown) {
     play_until(panel_shown);
     const int seat = table().turn;
     const Node& ok = *app.find("DismissButton");
-    const auto centre = [&] {
-        const auto placed = place(view().scene.root());
-        return std::ranges::find(placed, &ok, &Placed::node)->rect.centre();
-    };
-    app.engine().press(centre());
+    app.engine().press(centre_of(view(), ok));
     ASSERT_TRUE(world.run_until([&] { return table().turn != seat && panel_shown(); }, 20));
     const int next = table().turn;
-    app.engine().release(centre());
+    app.engine().release(centre_of(view(), ok));
     world.run_for(0.5);
     EXPECT_TRUE(panel_shown());
     EXPECT_EQ(table().turn, next);

@@ -27,7 +27,9 @@ std::string initial(std::string_view word) {
 std::string clean_name(std::string_view typed) {
     std::string name;
     int length = 0;
-    for (const CodePoint& character : code_points(trimmed(typed))) {
+    // Read by the rule that names are kept by, so that "Ann  L" finds "Ann Lee".
+    const std::string as_kept = kept_name(typed);
+    for (const CodePoint& character : code_points(as_kept)) {
         const bool kept = character.code != kNotUtf8 && fits_a_record(character.code);
         if (kept && ++length <= kLongestName) name += character.bytes;
     }

@@ -56,6 +56,8 @@ TEST_F(SocialTest, SearchFindsTheStartOfANameTakenLiterally) {
     EXPECT_THAT(search("100% \"o'"), ElementsAre(odd.id));
     const TestUser elodie = rig.sign_up("Élodie");
     EXPECT_THAT(search("élo"), ElementsAre(elodie.id)) << "capitals beyond ASCII";
+    const TestUser ann_lee = rig.sign_up("Ann Lee");
+    EXPECT_THAT(search(" Ann \u00A0 L"), ElementsAre(ann_lee.id)) << "spaces as in a name";
     for (const char* nothing : {"%", "1_", "'", "Jo*", "nna", "example"}) {
         EXPECT_THAT(search(nothing), IsEmpty()) << nothing;
     }

@@ -85,7 +85,7 @@ void Profile::tab_click(const Node& page) {
 }
 
 void Profile::validate_name() {
-    if (!is_too_long_name(PlayerName->input->text)) return;
+    if (!is_too_long_name(kept_name(PlayerName->input->text))) return;
     PlayerName->input->text.clear();
     show_error(kNameTooLong.text);
 }

@@ -90,6 +90,9 @@ TEST_F(ProfileTest, TheFirstFaultOfTheFormStopsTheUpdate) {
     app.type("PlayerName", "Thirteen long");
     EXPECT_EQ(error(), "Name is too long...");
     EXPECT_EQ(app.text_of("PlayerName"), "");
+    app.back();
+    app.type("PlayerName", "  Ann    Lee  ");
+    EXPECT_EQ(app.text_of("PlayerName"), "  Ann    Lee  ") << "a name of seven as it is kept";
 }
 
 TEST_F(ProfileTest, OnlyStatusZeroCompletesAnUpdate) {

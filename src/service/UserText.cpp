@@ -11,12 +11,6 @@ namespace {
 constexpr std::size_t kShortestAddress = 6;
 constexpr std::size_t kLongestAddress = 254;
 
-std::string_view trimmed(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
-    return text;
-}
-
 std::string initial(std::string_view word) {
     const auto letters = code_points(word);
     return letters.empty() ? "" : std::string(letters.front().bytes);
